@@ -1,0 +1,113 @@
+#include "core/control.h"
+
+#include "core/program.h"
+#include "core/window.h"
+
+namespace torgov {
+
+const char* kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::Image: return "Image";
+    case ControlKind::DriveList: return "DriveListBox";
+    case ControlKind::DirList: return "DirListBox";
+    case ControlKind::FileList: return "FileListBox";
+  }
+  return "?";
+}
+
+Control::Control(Window& owner, std::string name, ControlKind kind, std::string caption)
+    : owner_(owner), name_(std::move(name)), kind_(kind), caption_(std::move(caption)) {
+  owner_.add(this);
+}
+
+void Control::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void Control::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  changed();
+  raise(onChange);
+}
+
+void Control::setValue(int value) {
+  if (value == value_) return;
+  value_ = value;
+  changed();
+  if (kind_ == ControlKind::OptionButton && value != 0) {
+    // Option buttons of a window form one group: selecting one clears the rest.
+    for (Control* other : owner_.controls()) {
+      if (other != this && other->kind_ == ControlKind::OptionButton && other->value_ != 0) {
+        other->value_ = 0;
+        other->changed();
+      }
+    }
+  }
+  if (kind_ == ControlKind::CheckBox || (kind_ == ControlKind::OptionButton && value != 0))
+    raise(onClick);
+}
+
+void Control::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  changed();
+}
+
+void Control::setLocked(bool locked) {
+  if (locked == locked_) return;
+  locked_ = locked;
+  changed();
+}
+
+void Control::setItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  listIndex_ = -1;
+  changed();
+}
+
+void Control::setListIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  changed();
+}
+
+void Control::click() {
+  switch (kind_) {
+    case ControlKind::CheckBox: setValue(value_ != 0 ? 0 : 1); return;
+    case ControlKind::OptionButton:
+      if (value_ != 0) {
+        raise(onClick);
+      } else {
+        setValue(1);
+      }
+      return;
+    default: raise(onClick); return;
+  }
+}
+
+void Control::mouseMove() { raise(onMouseMove); }
+
+void Control::type(std::string text) { setText(std::move(text)); }
+
+void Control::raise(const std::function<void()>& handler) {
+  if (!handler) return;
+  Program::EventScope scope(owner_.program());
+  // The handler may release this control's window; it stays alive until the
+  // outermost handler returns, so a copy keeps the callable itself safe too.
+  const std::function<void()> run = handler;
+  run();
+}
+
+void Control::changed() { owner_.notify(*this); }
+
+}  // namespace torgov

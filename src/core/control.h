@@ -1,0 +1,95 @@
+// A control of a game window as a plain value: what the toolkit would show,
+// plus the handlers the window binds to it. The toolkit side mirrors it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace torgov {
+
+class Window;
+
+enum class ControlKind {
+  CommandButton,
+  CheckBox,
+  OptionButton,
+  TextBox,
+  Label,
+  Frame,
+  Image,
+  DriveList,
+  DirList,
+  FileList,
+};
+
+const char* kindName(ControlKind kind);
+
+class Control {
+ public:
+  Control(Window& owner, std::string name, ControlKind kind, std::string caption = {});
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  ControlKind kind() const { return kind_; }
+  Window& window() const { return owner_; }
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+  const std::string& text() const { return text_; }
+  // Writing a text raises Change, as the toolkit does.
+  void setText(std::string text);
+
+  // Check box 0/1, option button 0/1. A change made by the program raises
+  // Click exactly as a player's click does; writing the same value does not.
+  int value() const { return value_; }
+  void setValue(int value);
+
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
+
+  // A locked text box cannot be typed into (read-only boxes of the panel).
+  bool locked() const { return locked_; }
+  void setLocked(bool locked);
+
+  bool multiline() const { return multiline_; }
+  void setMultiline(bool multiline) { multiline_ = multiline; }
+
+  // List boxes: the items shown and the one selected (-1 none).
+  const std::vector<std::string>& items() const { return items_; }
+  void setItems(std::vector<std::string> items);
+  int listIndex() const { return listIndex_; }
+  void setListIndex(int index);
+
+  // The player's actions. click(): a button raises Click; a check box flips
+  // its value (which raises Click); an option button becomes selected.
+  void click();
+  void mouseMove();
+  // The player types into a text box.
+  void type(std::string text);
+
+  std::function<void()> onClick;
+  std::function<void()> onMouseMove;
+  std::function<void()> onChange;
+
+ private:
+  void raise(const std::function<void()>& handler);
+  void changed();
+
+  Window& owner_;
+  std::string name_;
+  ControlKind kind_;
+  std::string caption_;
+  std::string text_;
+  int value_ = 0;
+  bool visible_ = true;
+  bool locked_ = false;
+  bool multiline_ = false;
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+};
+
+}  // namespace torgov

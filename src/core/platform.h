@@ -1,0 +1,48 @@
+// What the game needs from its toolkit, and nothing more. One implementation
+// drives real Qt windows, another plays scenario scripts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torgov {
+
+class Window;
+
+enum class Icon { Information, Stop, Question };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal box with an OK button.
+  virtual void messageBox(std::string_view title, std::string_view text, Icon icon) = 0;
+  // A modal box asking a yes/no question; true for yes.
+  virtual bool questionBox(std::string_view title, std::string_view text) = 0;
+  // A modal input box; a cancel gives the empty text.
+  virtual std::string inputBox(std::string_view prompt, std::string_view title,
+                               std::string_view defaultText) = 0;
+
+  // Shows a window and returns only when it has been hidden or unloaded.
+  virtual void showModal(Window& window) = 0;
+  virtual void showModeless(Window& window) = 0;
+  virtual void hide(Window& window) = 0;
+  // The window is closed for good; the program releases it afterwards.
+  virtual void unload(Window& window) = 0;
+  // The window's caption or controls were rebuilt and must be shown again.
+  virtual bool isShown(const Window& window) const = 0;
+
+  // A uniform single-precision value in [0, 1).
+  virtual float rnd() = 0;
+  virtual void randomize() = 0;
+
+  // Whole files as bytes; nullopt / false when the file system refuses.
+  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
+
+  // Immediate end of the program with all its windows.
+  [[noreturn]] virtual void endProgram() = 0;
+};
+
+}  // namespace torgov

@@ -1,0 +1,119 @@
+// The running program: the variables that outlive one main window, the
+// windows that are alive, and the platform they all reach the toolkit by.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/platform.h"
+#include "core/window.h"
+
+namespace torgov {
+
+class Torgov;
+class Window;
+
+// Program-wide variables: kept across new games except where a new game
+// resets them.
+struct ProgramState {
+  std::string imia;
+  std::int16_t vozrast = 0;
+  std::int16_t nachvozrast = 0;
+  std::int16_t sloznost = 0;
+  std::int16_t zdorovie = 0;
+  std::int16_t srokjizni = 0;
+  Flag perezapusk = kFalse;
+  std::array<std::int32_t, 201> grafik{};
+  std::int32_t dlinagrafika = 0;
+  Flag ograblenie = kFalse;
+  std::string tekstograblenia;
+  Flag poteria = kFalse;
+  std::string tekstpoteri;
+  Flag smertslugi = kFalse;
+  std::string tekstsmerti;
+  std::int16_t nomerfaila = 0;
+  std::string failsave;
+  std::string failload;
+  Flag rezimsave = kFalse;
+  Flag rezimload = kFalse;
+};
+
+class Program {
+ public:
+  explicit Program(Platform& platform);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Platform& platform() const { return platform_; }
+  ProgramState& state() { return state_; }
+
+  // Program start: the first main window asks its questions, then shows.
+  void start();
+  // A fresh main window for a new game (NEW, "Начать сначала").
+  void newMainWindow();
+  // The current main window; null only between a game-over and a new game.
+  Torgov* torgov() const { return torgov_.get(); }
+  // Drops the program's reference to the main window (it stays alive until
+  // no handler of it is running any more).
+  void releaseMain();
+
+  // A secondary window by its class, created (and loaded) on first use.
+  // Each window class names itself with a static kName.
+  template <class W>
+  W& open() {
+    if (W* existing = find<W>()) return *existing;
+    auto created = std::make_unique<W>(*this);
+    W& window = *created;
+    secondary_.push_back(std::move(created));
+    EventScope scope(*this);
+    window.Form_Load();
+    return window;
+  }
+  template <class W>
+  W* find() const {
+    return static_cast<W*>(secondaryNamed(W::kName));
+  }
+  // Unloads a secondary window: the toolkit closes it and the program drops
+  // its reference, so the next use builds it afresh.
+  void unload(Window& window);
+  // The player used a window's own close control.
+  void requestClose(Window& window);
+
+  // Every window alive, in the order they were created or shown.
+  std::vector<Window*> windows() const;
+  Window* window(std::string_view name) const;
+
+  // Handlers run inside an event scope; windows released while a handler
+  // runs are destroyed only when the outermost handler has returned.
+  class EventScope {
+   public:
+    explicit EventScope(Program& program);
+    ~EventScope();
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+   private:
+    Program& program_;
+  };
+
+  // Hands a window over for destruction at the next safe point.
+  void discard(std::unique_ptr<Window> window);
+
+ private:
+  void collect();
+  Window* secondaryNamed(std::string_view name) const;
+
+  Platform& platform_;
+  ProgramState state_;
+  std::unique_ptr<Torgov> torgov_;
+  std::vector<std::unique_ptr<Window>> secondary_;
+  std::vector<std::unique_ptr<Window>> discarded_;
+  int depth_ = 0;
+};
+
+}  // namespace torgov

@@ -1,0 +1,42 @@
+#include "core/prompts.h"
+
+#include "core/cp1251.h"
+#include "core/numbers.h"
+
+namespace torgov {
+
+std::string nameProblem(const std::string& name) {
+  // A saved game writes the name as one line, read back item by item: a comma
+  // or a quote would split it, leading blanks would be lost.
+  if (name.find(',') != std::string::npos) return "запятая";
+  if (name.find('"') != std::string::npos) return "двойная кавычка";
+  if (!name.empty() && name.front() == ' ') return "пробел в начале";
+  if (!cp1251::encodable(name)) return "символы вне кириллицы и латиницы";
+  return {};
+}
+
+std::string askName(Platform& platform) {
+  for (;;) {
+    std::string name = platform.inputBox("Введите имя", "Имя", "");
+    const std::string problem = nameProblem(name);
+    if (problem.empty()) return name;
+    platform.messageBox("Имя",
+                        "В имени нельзя использовать запятую, двойную кавычку, пробелы в начале "
+                        "и символы, которых нет в русской и латинской раскладке (здесь: " +
+                            problem + ").",
+                        Icon::Information);
+  }
+}
+
+std::int64_t askAge(Platform& platform, std::string& strvozrast) {
+  for (;;) {
+    strvozrast = platform.inputBox("Сколько вам лет?", "Возраст", "18");
+    if (strvozrast.empty()) strvozrast = "18";
+    std::int64_t age = 0;
+    if (parseWhole(strvozrast, kI16Min, kI16Max, age)) return age;
+    platform.messageBox("Возраст", "Введите возраст целым числом, например 18.",
+                        Icon::Information);
+  }
+}
+
+}  // namespace torgov

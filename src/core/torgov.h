@@ -1,0 +1,175 @@
+// The main window: it holds one game. Its member data is the game state,
+// its member functions are the game's handlers and procedures; the
+// procedures of each subsystem are defined in that subsystem's folder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/numbers.h"
+#include "core/window.h"
+#include "economy/assets.h"
+#include "economy/bank.h"
+#include "economy/staff.h"
+#include "exchange/companies.h"
+
+namespace torgov {
+
+class Program;
+struct ProgramState;
+
+class Torgov : public Window {
+ public:
+  static constexpr std::string_view kName = "Torgov";
+  explicit Torgov(Program& program);
+
+  // ---- game state -------------------------------------------------------
+  std::int32_t nalichnie = 0;
+  std::int32_t nedvizimost = 0;
+  std::int32_t bank = 0;
+  std::int32_t procenti = 0;
+  std::int32_t kredit = 0;
+  std::int32_t godikredita = 0;
+  std::int16_t rabocii = 0;
+  std::int16_t nomerrabochego = 0;
+  std::int32_t dohod = 0;
+  std::int32_t rashod = 0;
+  std::int32_t all = 0;
+  std::int16_t god = 0;
+  std::int16_t sezon = 0;
+  std::string nazvaniesezona;
+  std::int32_t normakredita = 0;
+  std::int16_t polozenie = 0;
+  std::int16_t vybory = 0;
+  Flag vershina = kFalse;
+  std::int16_t nomerstroki = 0;
+  std::int16_t brosokbirza = 0;
+  std::int16_t brosokzdorovie = 0;
+  std::int16_t brosokdraka = 0;
+  std::string strvozrast;
+  std::int32_t cenarabochego = 0;
+  std::array<std::int16_t, 52> rashodrabochego{};
+  std::array<AssetState, kAssetCount> assets{};
+  std::array<StaffState, kStaffCount> staff{};
+  std::array<CompanyState, kCompanyCount> companies{};
+
+  AssetState& asset(Asset a) { return assets[static_cast<std::size_t>(a)]; }
+  StaffState& member(Staff s) { return staff[static_cast<std::size_t>(s)]; }
+  CompanyState& company(Company c) { return companies[static_cast<std::size_t>(c)]; }
+
+  // ---- handlers and procedures -----------------------------------------
+  void Form_Load() override;
+  void kodi();
+  void proverka();
+  void proverkagrafik();
+  void cmdnew_Click();
+  void cennik();
+  void cennikbirza();
+  void poroverkabirza();
+
+  // The difficulty's name as the status panel shows it ("" for none).
+  static std::string_view difficultyName(std::int16_t sloznost);
+
+  // ---- controls ---------------------------------------------------------
+  // Status frame.
+  Control& frminfo = make("frminfo", ControlKind::Frame, "Торгов");
+  Control& lblmame = make("lblmame", ControlKind::Label, "Ваше имя");
+  Control& txtname = box("txtname");
+  Control& lblbirzday = make("lblbirzday", ControlKind::Label, "Возраст");
+  Control& txtbirzday = box("txtbirzday");
+  Control& lblnalichnie = make("lblnalichnie", ControlKind::Label, "Наличные");
+  Control& txtnalichnie = box("txtnalichnie");
+  Control& lblnedvizimost = make("lblnedvizimost", ControlKind::Label, "Недвижимость");
+  Control& txtnedvizimost = box("txtnedvizimost");
+  Control& lblbank = make("lblbank", ControlKind::Label, "В банке");
+  Control& txtbank = box("txtbank");
+  Control& lblpocenti = make("lblpocenti", ControlKind::Label, "Проценты 5%г");
+  Control& txtprocenti = box("txtprocenti");
+  Control& lblkredit = make("lblkredit", ControlKind::Label, "Кредит 5%с");
+  Control& txtkredit = box("txtkredit");
+  Control& lblrabocii = make("lblrabocii", ControlKind::Label, "Рабочих");
+  Control& txtrabocii = box("txtrabocii");
+  Control& lblall = make("lblall", ControlKind::Label, "Состояние");
+  Control& txtall = box("txtall");
+  Control& lblvremia = make("lblvremia", ControlKind::Label, "Сезон");
+  Control& txtvremia = box("txtvremia");
+  Control& lblrashod = make("lblrashod", ControlKind::Label, "Расход в сезон");
+  Control& txtrashod = box("txtrashod");
+  Control& lbldahod = make("lbldahod", ControlKind::Label, "Доход в сезон");
+  Control& txtdohod = box("txtdohod");
+  Control& lab = make("lab", ControlKind::Label, "Сложность");
+  Control& txtsloznost = box("txtsloznost");
+
+  // Bank frame; the amount buttons are in bankButtons.
+  Control& frmbank = make("frmbank", ControlKind::Frame, "Банк");
+  Control& lblvklad = make("lblvklad", ControlKind::Label, "Сделать вклад");
+  Control& lblssuda = make("lblssuda", ControlKind::Label, "     Взять ссуду");
+  Control& cmdnormakredita = make("cmdnormakredita", ControlKind::CommandButton, "Норма кредита");
+
+  // Exchange frame; the company rows are in companyControls.
+  Control& frmbirza = make("frmbirza", ControlKind::Frame, "Биржа");
+  Control& Label1 = make("Label1", ControlKind::Label,
+                         "Компания             | доход в сезон  |   состояние компании   |    "
+                         "    купля       |       продажа   |  %акций");
+
+  // Trading frame; the asset and staff rows are in assetControls and staffControls.
+  Control& frmkp = make("frmkp", ControlKind::Frame, "Купля/Продажа");
+  Control& cmdraboci = make("cmdraboci", ControlKind::CommandButton, "Рабочий");
+  Control& cmdrabocisell = make("cmdrabocisell", ControlKind::CommandButton, "-");
+  Control& txtcenarabochego = box("txtcenarabochego");
+
+  // The buttons below the frames.
+  Control& cmdendturn = make("cmdendturn", ControlKind::CommandButton, "Конец сезона");
+  Control& cmdobshestvo = make("cmdobshestvo", ControlKind::CommandButton, "Положение в обществе");
+  Control& cmdup = make("cmdup", ControlKind::CommandButton, "Подняться по служебной лестнице");
+  Control& cmdzdorovie = make("cmdzdorovie", ControlKind::CommandButton, "Консультация у врача");
+  Control& cmdhospital =
+      make("cmdhospital", ControlKind::CommandButton, "Экстренная госпитализация 100000$");
+  Control& cmdkazino = make("cmdkazino", ControlKind::CommandButton, "Казино");
+  Control& cmdsave = make("cmdsave", ControlKind::CommandButton, "Save");
+  Control& cmdload = make("cmdload", ControlKind::CommandButton, "Load");
+  Control& vmdhelp2 = make("vmdhelp2", ControlKind::CommandButton, "Help");
+  Control& cmdabout = make("cmdabout", ControlKind::CommandButton, "About");
+  Control& cmdnew = make("cmdnew", ControlKind::CommandButton, "NEW");
+  Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход");
+  Control& txthelp = box("txthelp");
+
+  struct AssetControls {
+    Control* cmd;      // buy
+    Control* chk;      // owned; a click on a ticked box sells
+    Control* txtcena;  // this season's price
+  };
+  struct StaffControls {
+    Control* cmd;
+    Control* chk;
+    Control* txtcena;
+  };
+  struct CompanyControls {
+    Control* cmdp;  // buy one percent
+    Control* cmdm;  // sell one percent
+    Control* txtdahod;
+    Control* txtstoimost;
+    Control* txtstoimostakcii;
+    Control* txtprodazaakcii;
+    Control* txtpr;
+  };
+  struct BankControls {
+    Control* cmdvp = nullptr;  // deposit
+    Control* cmdvm = nullptr;  // withdraw
+    Control* cmdp = nullptr;   // borrow
+    Control* cmdm = nullptr;   // repay
+  };
+  std::array<AssetControls, kAssetCount> assetControls{};
+  std::array<StaffControls, kStaffCount> staffControls{};
+  std::array<CompanyControls, kCompanyCount> companyControls{};
+  std::array<BankControls, kBank.size()> bankControls{};
+
+ private:
+  Control& box(std::string name);
+  void makeFamilies();
+  void bindHints();
+  ProgramState& g();
+};
+
+}  // namespace torgov

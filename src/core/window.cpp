@@ -1,0 +1,30 @@
+#include "core/window.h"
+
+#include "core/program.h"
+
+namespace torgov {
+
+Window::Window(Program& program, std::string name, std::string caption)
+    : program_(program), name_(std::move(name)), caption_(std::move(caption)) {}
+
+Window::~Window() = default;
+
+void Window::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  if (captionObserver_) captionObserver_();
+}
+
+Control* Window::control(std::string_view name) const {
+  for (Control* c : controls_)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+Control& Window::make(std::string name, ControlKind kind, std::string caption) {
+  owned_.push_back(std::make_unique<Control>(*this, std::move(name), kind, std::move(caption)));
+  return *owned_.back();
+}
+
+void Window::closeRequested() { program_.unload(*this); }
+
+}  // namespace torgov

@@ -1,0 +1,64 @@
+// A game window: a caption, its controls in creation order and its handlers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/control.h"
+
+namespace torgov {
+
+class Program;
+
+class Window {
+ public:
+  Window(Program& program, std::string name, std::string caption);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* control(std::string_view name) const;
+
+  Program& program() const { return program_; }
+
+  // Runs when the window is created, before it is first shown.
+  virtual void Form_Load() {}
+  // The player closed the window with its own close control.
+  virtual void closeRequested();
+
+  // The toolkit side listens here to mirror every change of a control.
+  using Observer = std::function<void(Control&)>;
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+  void setCaptionObserver(std::function<void()> observer) {
+    captionObserver_ = std::move(observer);
+  }
+
+ protected:
+  // Creates a control owned by this window; its address never changes.
+  Control& make(std::string name, ControlKind kind, std::string caption = {});
+
+ private:
+  friend class Control;
+  void add(Control* control) { controls_.push_back(control); }
+  void notify(Control& control) {
+    if (observer_) observer_(control);
+  }
+
+  Program& program_;
+  std::string name_;
+  std::string caption_;
+  std::vector<Control*> controls_;
+  std::vector<std::unique_ptr<Control>> owned_;
+  Observer observer_;
+  std::function<void()> captionObserver_;
+};
+
+}  // namespace torgov

@@ -1,0 +1,79 @@
+// The fifteen things a player can own: nine businesses, then six personal
+// items, always in this order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace torgov {
+
+enum class Asset : std::uint8_t {
+  bar,
+  zabegalovka,
+  dom,
+  hotel3,
+  hotel4,
+  hotel5,
+  airport,
+  fabrika,
+  zavod,
+  motocikl,
+  car,
+  home,
+  willa,
+  air,
+  castle,
+};
+
+inline constexpr std::size_t kAssetCount = 15;
+inline constexpr std::size_t kBusinessCount = 9;
+
+constexpr bool isBusiness(Asset a) { return static_cast<std::size_t>(a) < kBusinessCount; }
+
+struct AssetRow {
+  Asset id;
+  std::string_view stem;     // cmd<stem>, chk<stem>, est<stem>, pokupka<stem>, ...
+  std::string_view caption;  // the buy button
+  std::string_view cena;     // price variable; its box is txt<cena>
+  std::int32_t spread;       // price = round(r * spread + base)
+  std::int32_t base;
+};
+
+inline constexpr std::array<AssetRow, kAssetCount> kAssets{{
+    {.id = Asset::bar, .stem = "bar", .caption = "Бар", .cena = "cenabara", .spread = 1000, .base = 10000},
+    {.id = Asset::zabegalovka, .stem = "zabegalovka", .caption = "Забегаловка", .cena = "cenazabegalovki", .spread = 2000, .base = 20000},
+    {.id = Asset::dom, .stem = "dom", .caption = "Дом", .cena = "cenadoma", .spread = 5000, .base = 40000},
+    {.id = Asset::hotel3, .stem = "hotel3", .caption = "Отель***", .cena = "cenahotel3", .spread = 20000, .base = 100000},
+    {.id = Asset::hotel4, .stem = "hotel4", .caption = "Отель****", .cena = "cenahotel4", .spread = 40000, .base = 330000},
+    {.id = Asset::hotel5, .stem = "hotel5", .caption = "Отель*****", .cena = "cenahotel5", .spread = 100000, .base = 485000},
+    {.id = Asset::airport, .stem = "airport", .caption = "Аэропорт", .cena = "cenaairporta", .spread = 200000, .base = 700000},
+    {.id = Asset::fabrika, .stem = "fabrika", .caption = "Фабрика", .cena = "cenafabriki", .spread = 300000, .base = 1000000},
+    {.id = Asset::zavod, .stem = "zavod", .caption = "Завод", .cena = "cenazavoda", .spread = 1000000, .base = 2000000},
+    {.id = Asset::motocikl, .stem = "motocikl", .caption = "Мотоцикл", .cena = "cenamotocikl", .spread = 500, .base = 500},
+    {.id = Asset::car, .stem = "car", .caption = "Машина", .cena = "cenacar", .spread = 2000, .base = 2000},
+    {.id = Asset::home, .stem = "home", .caption = "Квартира", .cena = "cenahome", .spread = 3000, .base = 5000},
+    {.id = Asset::willa, .stem = "willa", .caption = "Вилла", .cena = "cenawilla", .spread = 20000, .base = 200000},
+    {.id = Asset::air, .stem = "air", .caption = "Самолёт", .cena = "cenaair", .spread = 50000, .base = 500000},
+    {.id = Asset::castle, .stem = "castle", .caption = "Дворец", .cena = "cenacastle", .spread = 200000, .base = 1000000},
+}};
+
+constexpr bool assetsInOrder() {
+  for (std::size_t i = 0; i < kAssets.size(); ++i)
+    if (static_cast<std::size_t>(kAssets[i].id) != i) return false;
+  return true;
+}
+static_assert(assetsInOrder(), "asset rows follow the enum order");
+
+// What the game keeps per asset.
+struct AssetState {
+  std::int16_t marker = 0;   // the saved marker <stem>: 1 owned, 0 not
+  std::int16_t est = 0;      // owned flag, -1/0
+  std::int32_t cena = 0;     // this season's price
+  std::int32_t pokupka = 0;  // price paid
+  std::int32_t rashod = 0;   // season expense fixed at purchase
+  std::int32_t dohod = 0;    // season income fixed at purchase (businesses only)
+};
+
+}  // namespace torgov

@@ -1,0 +1,53 @@
+// The three people a player can employ, in this order, and the worker.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace torgov {
+
+enum class Staff : std::uint8_t { vrach, advokat, ohrana };
+
+inline constexpr std::size_t kStaffCount = 3;
+
+struct StaffRow {
+  Staff id;
+  std::string_view stem;     // cmd<stem>, chk<stem>, est<stem>, rashod<stem>, cena<stem>
+  std::string_view caption;  // the hire button
+  std::int32_t spread;       // price = round(r * spread + base + (god + yearOffset))
+  std::int32_t base;
+  std::int16_t yearOffset;
+};
+
+inline constexpr std::array<StaffRow, kStaffCount> kStaff{{
+    {.id = Staff::vrach, .stem = "vrach", .caption = "Врач", .spread = 1000, .base = 15000, .yearOffset = -1500},
+    {.id = Staff::advokat, .stem = "advokat", .caption = "Адвокат", .spread = 3000, .base = 30000, .yearOffset = 0},
+    {.id = Staff::ohrana, .stem = "ohrana", .caption = "Охрана", .spread = 10000, .base = 50000, .yearOffset = 1500},
+}};
+
+constexpr bool staffInOrder() {
+  for (std::size_t i = 0; i < kStaff.size(); ++i)
+    if (static_cast<std::size_t>(kStaff[i].id) != i) return false;
+  return true;
+}
+static_assert(staffInOrder(), "staff rows follow the enum order");
+
+// The worker's price row: drawn first, before the three staff members.
+struct WorkerPrice {
+  static constexpr std::int32_t spread = 1000;
+  static constexpr std::int32_t base = 1000;
+  static constexpr std::int16_t yearOffset = -1500;
+};
+
+inline constexpr std::size_t kMaxWorkers = 50;
+
+struct StaffState {
+  std::int16_t marker = 0;  // saved marker <stem>
+  std::int16_t est = 0;     // employed flag, -1/0
+  std::int32_t cena = 0;    // this season's price
+  std::int32_t rashod = 0;  // season wage fixed at hiring
+};
+
+}  // namespace torgov
