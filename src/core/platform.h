@@ -33,8 +33,9 @@ class Platform {
   // The window's caption or controls were rebuilt and must be shown again.
   virtual bool isShown(const Window& window) const = 0;
 
-  // A uniform single-precision value in [0, 1).
-  virtual float rnd() = 0;
+  // A uniform single-precision value in [0, 1). `procedure` names the game
+  // procedure that draws, so a scripted run can say who asked.
+  virtual float rnd(const char* procedure) = 0;
   virtual void randomize() = 0;
 
   // Whole files as bytes; nullopt / false when the file system refuses.

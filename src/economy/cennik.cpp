@@ -12,7 +12,7 @@ namespace {
 // and no spread exceeds 2^20.
 std::int32_t drawPrice(Platform& platform, std::int32_t spread, std::int32_t base,
                        std::int32_t yearTerm) {
-  const double r = platform.rnd();
+  const double r = platform.rnd("cennik");
   return round32(r * spread + base + yearTerm);
 }
 

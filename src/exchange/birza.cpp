@@ -21,13 +21,13 @@ void Torgov::cennikbirza() {
   // order, every other index (0, and 11 up to 51 at the hardest level) lets
   // no company jump this season.
   const std::int64_t jumpRange = 4 * std::int64_t{sloznost} + 39;
-  const std::int64_t jumpIndex = round(static_cast<double>(platform.rnd()) * jumpRange);
+  const std::int64_t jumpIndex = round(static_cast<double>(platform.rnd("cennikbirza")) * jumpRange);
 
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
     const CompanyRow& row = kCompanies[k];
     CompanyState& c = companies[k];
-    const double r1 = platform.rnd();
-    const double r2 = platform.rnd();
+    const double r1 = platform.rnd("cennikbirza");
+    const double r2 = platform.rnd("cennikbirza");
     const std::int64_t news = std::int64_t{c.novost} * row.newsStep;
     const std::int64_t jump = (jumpIndex == static_cast<std::int64_t>(k) + 1) ? kJump : 0;
     const double moved = r1 * row.rise + c.stoimost - static_cast<double>(news) -
