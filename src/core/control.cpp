@@ -39,7 +39,9 @@ void Control::setText(std::string text) {
   raise(onChange);
 }
 
-void Control::setValue(int value) {
+void Control::setValue(int value) { assignValue(value, false); }
+
+void Control::assignValue(int value, bool byPlayer) {
   if (value == value_) return;
   value_ = value;
   changed();
@@ -53,7 +55,7 @@ void Control::setValue(int value) {
     }
   }
   if (kind_ == ControlKind::CheckBox || (kind_ == ControlKind::OptionButton && value != 0))
-    raise(onClick);
+    raise(onClick, byPlayer);
 }
 
 void Control::setVisible(bool visible) {
@@ -83,15 +85,15 @@ void Control::setListIndex(int index) {
 
 void Control::click() {
   switch (kind_) {
-    case ControlKind::CheckBox: setValue(value_ != 0 ? 0 : 1); return;
+    case ControlKind::CheckBox: assignValue(value_ != 0 ? 0 : 1, true); return;
     case ControlKind::OptionButton:
       if (value_ != 0) {
-        raise(onClick);
+        raise(onClick, true);
       } else {
-        setValue(1);
+        assignValue(1, true);
       }
       return;
-    default: raise(onClick); return;
+    default: raise(onClick, true); return;
   }
 }
 
@@ -99,13 +101,16 @@ void Control::mouseMove() { raise(onMouseMove); }
 
 void Control::type(std::string text) { setText(std::move(text)); }
 
-void Control::raise(const std::function<void()>& handler) {
+void Control::raise(const std::function<void()>& handler, bool byPlayer) {
   if (!handler) return;
   Program::EventScope scope(owner_.program());
   // The handler may release this control's window; it stays alive until the
   // outermost handler returns, so a copy keeps the callable itself safe too.
   const std::function<void()> run = handler;
+  const bool outer = byPlayer_;
+  byPlayer_ = byPlayer;
   run();
+  byPlayer_ = outer;
 }
 
 void Control::changed() { owner_.notify(*this); }

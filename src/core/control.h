@@ -68,6 +68,9 @@ class Control {
   // its value (which raises Click); an option button becomes selected.
   void click();
   void mouseMove();
+  // True while a Click handler runs because the player clicked (rather than
+  // the program changing a check box's value).
+  bool clickedByPlayer() const { return byPlayer_; }
   // The player types into a text box.
   void type(std::string text);
 
@@ -76,7 +79,8 @@ class Control {
   std::function<void()> onChange;
 
  private:
-  void raise(const std::function<void()>& handler);
+  void raise(const std::function<void()>& handler, bool byPlayer = false);
+  void assignValue(int value, bool byPlayer);
   void changed();
 
   Window& owner_;
@@ -90,6 +94,7 @@ class Control {
   bool multiline_ = false;
   std::vector<std::string> items_;
   int listIndex_ = -1;
+  bool byPlayer_ = false;
 };
 
 }  // namespace torgov

@@ -17,6 +17,11 @@ Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торг
   makeFamilies();
   bindHints();
   cmdnew.onClick = [this] { cmdnew_Click(); };
+  cmdraboci.onClick = [this] { cmdraboci_Click(); };
+  cmdrabocisell.onClick = [this] { cmdrabocisell_Click(); };
+  cmdnormakredita.onClick = [this] { cmdnormakredita_Click(); };
+  cmdup.onClick = [this] { cmdup_Click(); };
+  cmdobshestvo.onClick = [this] { cmdobshestvo_Click(); };
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);
@@ -39,6 +44,8 @@ void Torgov::makeFamilies() {
         .chk = &make("chk" + stem, ControlKind::CheckBox),
         .txtcena = &box("txt" + std::string(row.cena)),
     };
+    assetControls[i].cmd->onClick = [this, a = row.id] { cmdasset_Click(a); };
+    assetControls[i].chk->onClick = [this, a = row.id] { chkasset_Click(a); };
   }
   for (std::size_t i = 0; i < kStaffCount; ++i) {
     const StaffRow& row = kStaff[i];
@@ -48,6 +55,8 @@ void Torgov::makeFamilies() {
         .chk = &make("chk" + stem, ControlKind::CheckBox),
         .txtcena = &box("txtcena" + stem),
     };
+    staffControls[i].cmd->onClick = [this, who = row.id] { cmdstaff_Click(who); };
+    staffControls[i].chk->onClick = [this, who = row.id] { chkstaff_Click(who); };
   }
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
     const CompanyRow& row = kCompanies[i];
@@ -62,6 +71,8 @@ void Torgov::makeFamilies() {
         .txtprodazaakcii = &box("txtprodazaakcii" + stem),
         .txtpr = &box("txtpr" + stem),
     };
+    companyControls[i].cmdp->onClick = [this, c = row.id] { cmdakciip_Click(c); };
+    companyControls[i].cmdm->onClick = [this, c = row.id] { cmdakciim_Click(c); };
   }
   for (std::size_t i = 0; i < kBank.size(); ++i) {
     const BankRow& row = kBank[i];
@@ -70,10 +81,14 @@ void Torgov::makeFamilies() {
     if (row.deposit) {
       c.cmdvp = &make("cmd" + amount + "vp", ControlKind::CommandButton, amount);
       c.cmdvm = &make("cmd" + amount + "vm", ControlKind::CommandButton, "-");
+      c.cmdvp->onClick = [this, i] { cmdvp_Click(i); };
+      c.cmdvm->onClick = [this, i] { cmdvm_Click(i); };
     }
     if (row.loan) {
       c.cmdp = &make("cmd" + amount + "p", ControlKind::CommandButton, amount);
       c.cmdm = &make("cmd" + amount + "m", ControlKind::CommandButton, "-");
+      c.cmdp->onClick = [this, i] { cmdkreditp_Click(i); };
+      c.cmdm->onClick = [this, i] { cmdkreditm_Click(i); };
     }
   }
 }

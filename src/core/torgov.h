@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/numbers.h"
 #include "core/window.h"
@@ -67,6 +69,30 @@ class Torgov : public Window {
   void cennik();
   void cennikbirza();
   void poroverkabirza();
+
+  // Property and businesses: one buy and one sale handler for all fifteen
+  // (cmd<stem>, chk<stem>).
+  void cmdasset_Click(Asset a);
+  void chkasset_Click(Asset a);
+  // Workers and staff (cmdraboci, cmdrabocisell, cmd<stem>, chk<stem>).
+  void cmdraboci_Click();
+  void cmdrabocisell_Click();
+  void cmdstaff_Click(Staff who);
+  void chkstaff_Click(Staff who);
+  // The bank, per row of the amount table: deposit (cmd<N>vp), withdraw
+  // (cmd<N>vm), borrow (cmd<N>p), repay (cmd<N>m).
+  void cmdvp_Click(std::size_t row);
+  void cmdvm_Click(std::size_t row);
+  void cmdkreditp_Click(std::size_t row);
+  void cmdkreditm_Click(std::size_t row);
+  void cmdnormakredita_Click();
+  // The career ladder and the season's rank re-check.
+  void cmdup_Click();
+  void cmdobshestvo_Click();
+  void proverkapolozenia();
+  // Shares: buy (cmd<button>p) and sell (cmd<button>m) one percent.
+  void cmdakciip_Click(Company which);
+  void cmdakciim_Click(Company which);
 
   // The difficulty's name as the status panel shows it ("" for none).
   static std::string_view difficultyName(std::int16_t sloznost);
@@ -166,6 +192,14 @@ class Torgov : public Window {
   std::array<BankControls, kBank.size()> bankControls{};
 
  private:
+  void inform(std::string_view title, std::string_view text);
+  // A result that would leave the 32-bit range: refused, nothing changes.
+  void refuseTooLarge();
+  void showStaffButtons(Staff who, bool visible);
+  bool owns(std::initializer_list<Asset> items);
+  bool ownsSetA();
+  bool ownsSetB();
+  bool ownsSetC();
   Control& box(std::string name);
   void makeFamilies();
   void bindHints();

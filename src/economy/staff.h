@@ -19,12 +19,16 @@ struct StaffRow {
   std::int32_t spread;       // price = round(r * spread + base + (god + yearOffset))
   std::int32_t base;
   std::int16_t yearOffset;
+  std::string_view ownedText;  // the title is always "Нельзя"
+  std::string_view cashText;   // the title is always "Нет денег"
+  // Main-window buttons that exist only while this person is employed.
+  std::array<std::string_view, 2> buttons;
 };
 
 inline constexpr std::array<StaffRow, kStaffCount> kStaff{{
-    {.id = Staff::vrach, .stem = "vrach", .caption = "Врач", .spread = 1000, .base = 15000, .yearOffset = -1500},
-    {.id = Staff::advokat, .stem = "advokat", .caption = "Адвокат", .spread = 3000, .base = 30000, .yearOffset = 0},
-    {.id = Staff::ohrana, .stem = "ohrana", .caption = "Охрана", .spread = 10000, .base = 50000, .yearOffset = 1500},
+    {.id = Staff::vrach, .stem = "vrach", .caption = "Врач", .spread = 1000, .base = 15000, .yearOffset = -1500, .ownedText = "Больше одного врача иметь нельзя", .cashText = "У вас денег просто кучами", .buttons = {"cmdzdorovie", "cmdhospital"}},
+    {.id = Staff::advokat, .stem = "advokat", .caption = "Адвокат", .spread = 3000, .base = 30000, .yearOffset = 0, .ownedText = "У вас уже есть адвокат", .cashText = "Нету бабак", .buttons = {"cmdup", ""}},
+    {.id = Staff::ohrana, .stem = "ohrana", .caption = "Охрана", .spread = 10000, .base = 50000, .yearOffset = 1500, .ownedText = "Вам что одной охраны мало?", .cashText = "Мало денег", .buttons = {"", ""}},
 }};
 
 constexpr bool staffInOrder() {
