@@ -22,6 +22,12 @@ Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торг
   cmdnormakredita.onClick = [this] { cmdnormakredita_Click(); };
   cmdup.onClick = [this] { cmdup_Click(); };
   cmdobshestvo.onClick = [this] { cmdobshestvo_Click(); };
+  cmdendturn.onClick = [this] { cmdendturn_Click(); };
+  cmdzdorovie.onClick = [this] { cmdzdorovie_Click(); };
+  cmdhospital.onClick = [this] { cmdhospital_Click(); };
+  cmdexit.onClick = [this] { cmdexit_Click(); };
+  cmdabout.onClick = [this] { cmdabout_Click(); };
+  vmdhelp2.onClick = [this] { vmdhelp2_Click(); };
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);

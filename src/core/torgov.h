@@ -90,6 +90,28 @@ class Torgov : public Window {
   void cmdup_Click();
   void cmdobshestvo_Click();
   void proverkapolozenia();
+  // The season turn and what it calls. A procedure that opened the game-over
+  // window returns true, and the turn stops there.
+  void cmdendturn_Click();
+  bool novyigod();
+  void minusdohod();
+  void plusdohod();
+  void zdorovieDrift();
+  void sluchai();
+  bool pizdelka();
+  bool proverkanadolgojitie();
+  bool proverkasmerti();
+  bool endgame();
+  void proverkapogoda();
+  void openGameover();
+  static std::string_view seasonName(std::int16_t sezon);
+  // The doctor's buttons, and the windows of the main window's last row.
+  void cmdzdorovie_Click();
+  void cmdhospital_Click();
+  void cmdexit_Click();
+  void cmdabout_Click();
+  void vmdhelp2_Click();
+
   // Shares: buy (cmd<button>p) and sell (cmd<button>m) one percent.
   void cmdakciip_Click(Company which);
   void cmdakciim_Click(Company which);
@@ -196,6 +218,9 @@ class Torgov : public Window {
   // A result that would leave the 32-bit range: refused, nothing changes.
   void refuseTooLarge();
   void showStaffButtons(Staff who, bool visible);
+  std::int64_t shareIncome() const;
+  // Writes the next line of the season summary.
+  void writeLine(std::string text);
   bool owns(std::initializer_list<Asset> items);
   bool ownsSetA();
   bool ownsSetB();

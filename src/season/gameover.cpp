@@ -1,0 +1,52 @@
+#include "season/gameover.h"
+
+#include "core/program.h"
+#include "core/torgov.h"
+#include "season/rules.h"
+
+namespace torgov {
+
+const char* const kVersion = "Version 2.8";
+const char* const kDisclaimer =
+    "Игра распространяется бесплатно, как есть, без каких-либо гарантий. "
+    "Все имена и события вымышлены, любые совпадения случайны.";
+
+gameover::gameover(Program& program) : Window(program, std::string(kName), "О программе") {
+  cmdnew.onClick = [this] { cmdnew_Click(); };
+  cmdexit.onClick = [this] { cmdexit_Click(); };
+}
+
+void gameover::Form_Load() {
+  // The ended game's window goes; the next use of the main window is a new one.
+  Program& p = program();
+  if (Torgov* main = p.torgov()) {
+    p.platform().hide(*main);
+    p.releaseMain();
+  }
+}
+
+void gameover::cmdnew_Click() {
+  Program& p = program();
+  p.state().perezapusk = kTrue;
+  p.unload(*this);
+  p.newMainWindow();
+}
+
+void gameover::cmdexit_Click() { program().platform().endProgram(); }
+
+about::about(Program& program) : Window(program, std::string(kName), "О программе") {
+  cmdexit.onClick = [this] { cmdexit_Click(); };
+}
+
+void about::cmdexit_Click() { program().unload(*this); }
+
+help2::help2(Program& program) : Window(program, std::string(kName), "HELP2") {
+  Text1.setMultiline(true);
+  Text1.setLocked(true);
+  Text1.setText(rulesText());
+  cmdexit.onClick = [this] { cmdexit_Click(); };
+}
+
+void help2::cmdexit_Click() { program().unload(*this); }
+
+}  // namespace torgov

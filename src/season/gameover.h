@@ -1,0 +1,56 @@
+// The end of a game, whatever ended it: start again or leave the program.
+#pragma once
+
+#include "core/window.h"
+
+namespace torgov {
+
+// The rights notice shared by the game-over and about windows.
+extern const char* const kDisclaimer;
+extern const char* const kVersion;
+
+class gameover : public Window {
+ public:
+  static constexpr std::string_view kName = "gameover";
+  explicit gameover(Program& program);
+
+  void Form_Load() override;
+  void cmdnew_Click();
+  void cmdexit_Click();
+  // Closing it by its own control leaves the program, as "Выход из игры"
+  // does: the main window is gone, and no game is left to return to.
+  void closeRequested() override { cmdexit_Click(); }
+
+  Control& lblVersion = make("lblVersion", ControlKind::Label, kVersion);
+  Control& lblDisclaimer = make("lblDisclaimer", ControlKind::Label, kDisclaimer);
+  Control& cmdnew = make("cmdnew", ControlKind::CommandButton, "Начать сначала");
+  Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход из игры");
+};
+
+class about : public Window {
+ public:
+  static constexpr std::string_view kName = "about";
+  explicit about(Program& program);
+
+  void cmdexit_Click();
+
+  Control& lblVersion = make("lblVersion", ControlKind::Label, kVersion);
+  Control& lblDisclaimer = make("lblDisclaimer", ControlKind::Label, kDisclaimer);
+  Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход");
+};
+
+class help2 : public Window {
+ public:
+  static constexpr std::string_view kName = "help2";
+  explicit help2(Program& program);
+
+  void cmdexit_Click();
+
+  Control& Text1 = make("Text1", ControlKind::TextBox);
+  Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход");
+};
+
+// Where players send their wishes and questions.
+inline constexpr const char* kContact = "torgovanec@example.org";
+
+}  // namespace torgov
