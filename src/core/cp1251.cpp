@@ -69,6 +69,10 @@ bool nextCodePoint(const std::string& s, std::size_t& i, char32_t& out) {
     if ((b & 0xC0) != 0x80) return false;
     c = (c << 6) | (b & 0x3F);
   }
+  // An overlong form would let a comma or a quote slip past the name check
+  // and reach the saved game as a plain byte; surrogates are no characters.
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kShortest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
   i += length;
   out = c;
   return true;

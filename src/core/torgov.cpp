@@ -28,6 +28,7 @@ Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торг
   cmdexit.onClick = [this] { cmdexit_Click(); };
   cmdabout.onClick = [this] { cmdabout_Click(); };
   vmdhelp2.onClick = [this] { vmdhelp2_Click(); };
+  cmdkazino.onClick = [this] { cmdkazino_Click(); };
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);

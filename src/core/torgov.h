@@ -111,6 +111,8 @@ class Torgov : public Window {
   void cmdexit_Click();
   void cmdabout_Click();
   void vmdhelp2_Click();
+  // A visit to the casino, door and tables.
+  void cmdkazino_Click();
 
   // Shares: buy (cmd<button>p) and sell (cmd<button>m) one percent.
   void cmdakciip_Click(Company which);

@@ -3,11 +3,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/control.h"
+#include "core/registry.h"
 
 namespace torgov {
 
@@ -33,6 +35,10 @@ class Window {
   virtual void Form_Load() {}
   // The player closed the window with its own close control.
   virtual void closeRequested();
+
+  // A member variable of this window by its own name (the casino's `nal`);
+  // the main window's state is reached through the registry instead.
+  virtual std::optional<VarRef> variable(std::string_view /*name*/) { return std::nullopt; }
 
   // The toolkit side listens here to mirror every change of a control.
   using Observer = std::function<void(Control&)>;

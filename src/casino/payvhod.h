@@ -1,0 +1,37 @@
+// The casino's door: pay 500, or set the guard on the doorman.
+#pragma once
+
+#include <cstdint>
+
+#include "core/window.h"
+
+namespace torgov {
+
+class payvhod : public Window {
+ public:
+  static constexpr std::string_view kName = "payvhod";
+  explicit payvhod(Program& program);
+
+  std::int32_t dengi = 0;
+
+  void cmdpay_Click();
+  void cmdohrana_Click();
+  void cmdexit_Click();
+  // Closing the door window by its own control is walking away.
+  void closeRequested() override { cmdexit_Click(); }
+
+  std::optional<VarRef> variable(std::string_view name) override;
+
+  Control& Label1 = make("Label1", ControlKind::Label, "Заплатите за вход 500$");
+  Control& Image1 = make("Image1", ControlKind::Image);
+  Control& cmdpay = make("cmdpay", ControlKind::CommandButton, "Заплатить");
+  Control& cmdohrana = make("cmdohrana", ControlKind::CommandButton, "Натравить охрану");
+  Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Уйти");
+};
+
+// The cash as the main window's cash box says it; the casino passes money
+// to and from the main window through that text.
+std::int32_t cashInBox(Program& program);
+void setCashInBox(Program& program, std::int64_t cash);
+
+}  // namespace torgov
