@@ -101,6 +101,20 @@ void Control::mouseMove() { raise(onMouseMove); }
 
 void Control::type(std::string text) { setText(std::move(text)); }
 
+bool Control::select(const std::string& item) {
+  if (kind_ != ControlKind::FileList) {
+    setText(item);
+    return true;
+  }
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i] != item) continue;
+    setListIndex(static_cast<int>(i));
+    raise(onClick, true);
+    return true;
+  }
+  return false;
+}
+
 void Control::raise(const std::function<void()>& handler, bool byPlayer) {
   if (!handler) return;
   Program::EventScope scope(owner_.program());

@@ -73,6 +73,11 @@ class Control {
   bool clickedByPlayer() const { return byPlayer_; }
   // The player types into a text box.
   void type(std::string text);
+  // The player picks in a list: a drive list or a directory list takes the
+  // drive or directory as its new text (raising Change); a file list selects
+  // the file of that name and raises Click. False when the file list has no
+  // such file.
+  bool select(const std::string& item);
 
   std::function<void()> onClick;
   std::function<void()> onMouseMove;

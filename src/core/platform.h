@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torgov {
 
@@ -41,6 +42,19 @@ class Platform {
   // Whole files as bytes; nullopt / false when the file system refuses.
   virtual std::optional<std::string> readFile(const std::string& path) = 0;
   virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
+
+  // The file system as the save dialog browses it. The defaults use the
+  // machine's real file system; a platform may narrow them.
+  struct DirEntry {
+    std::string name;
+    bool directory = false;
+  };
+  // The roots of the file system, as the drive list shows them.
+  virtual std::vector<std::string> drives();
+  virtual std::string currentDirectory();
+  // nullopt when the directory cannot be read.
+  virtual std::optional<std::vector<DirEntry>> listDirectory(const std::string& path);
+  virtual bool fileExists(const std::string& path);
 
   // Immediate end of the program with all its windows.
   [[noreturn]] virtual void endProgram() = 0;

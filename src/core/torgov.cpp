@@ -29,6 +29,8 @@ Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торг
   cmdabout.onClick = [this] { cmdabout_Click(); };
   vmdhelp2.onClick = [this] { vmdhelp2_Click(); };
   cmdkazino.onClick = [this] { cmdkazino_Click(); };
+  cmdsave.onClick = [this] { cmdsave_Click(); };
+  cmdload.onClick = [this] { cmdload_Click(); };
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);

@@ -113,6 +113,12 @@ class Torgov : public Window {
   void vmdhelp2_Click();
   // A visit to the casino, door and tables.
   void cmdkazino_Click();
+  // Saved games: the dialog's two modes, and the file itself. Both procedures
+  // return false (after telling the player) when nothing was written or loaded.
+  void cmdsave_Click();
+  void cmdload_Click();
+  bool bizsavegame();
+  bool bizloadgame();
 
   // Shares: buy (cmd<button>p) and sell (cmd<button>m) one percent.
   void cmdakciip_Click(Company which);
@@ -221,6 +227,7 @@ class Torgov : public Window {
   void refuseTooLarge();
   void showStaffButtons(Staff who, bool visible);
   std::int64_t shareIncome() const;
+  void rebuildWages();
   // Writes the next line of the season summary.
   void writeLine(std::string text);
   bool owns(std::initializer_list<Asset> items);

@@ -1,0 +1,216 @@
+#include "persistence/savefile.h"
+
+#include <optional>
+
+#include "core/cp1251.h"
+#include "core/numbers.h"
+#include "core/program.h"
+#include "core/registry.h"
+#include "core/torgov.h"
+
+namespace torgov {
+
+namespace {
+
+std::vector<std::string> buildLines() {
+  std::vector<std::string> v = {
+      "sloznost", "imia",          "vozrast",        "nalichnie", "nedvizimost", "bank",
+      "procenti", "kredit",        "godikredita",    "rabocii",   "dohod",       "all",
+      "god",      "sezon",         "nazvaniesezona", "rashod",    "nomerrabochego",
+      "cenarabochego"};
+  for (const StaffRow& row : kStaff) v.push_back("cena" + std::string(row.stem));
+  v.push_back("normakredita");
+  for (const StaffRow& row : kStaff) v.push_back(std::string(row.stem));
+  for (const CompanyRow& row : kCompanies) v.push_back("novost" + std::string(row.stem));
+  for (const char* name : {"brosokbirza", "srokjizni", "zdorovie", "brosokzdorovie", "polozenie",
+                           "vybory", "brosokdraka", "vershina"})
+    v.push_back(name);
+  const auto businesses = [](auto field) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < kBusinessCount; ++i) out.push_back(field(kAssets[i]));
+    return out;
+  };
+  const auto items = [](auto field) {
+    std::vector<std::string> out;
+    for (std::size_t i = kBusinessCount; i < kAssetCount; ++i) out.push_back(field(kAssets[i]));
+    return out;
+  };
+  const auto append = [&v](const std::vector<std::string>& more) {
+    v.insert(v.end(), more.begin(), more.end());
+  };
+  const auto marker = [](const AssetRow& r) { return std::string(r.stem); };
+  const auto price = [](const AssetRow& r) { return std::string(r.cena); };
+  const auto upkeep = [](const AssetRow& r) { return "rashod" + std::string(r.stem); };
+  const auto income = [](const AssetRow& r) { return "dohod" + std::string(r.stem); };
+  const auto paid = [](const AssetRow& r) { return "pokupka" + std::string(r.stem); };
+
+  append(businesses(marker));
+  v.push_back("rashodrabochego(51)");
+  for (const StaffRow& row : kStaff) v.push_back("rashod" + std::string(row.stem));
+  append(businesses(price));
+  append(businesses(upkeep));
+  append(businesses(income));
+  append(businesses(paid));
+  append(items(marker));
+  append(items(upkeep));
+  append(items(paid));
+  append(items(price));
+  for (const char* prefix : {"stoimost", "stoimostakcii", "prodazaakcii", "dahod", "pr"})
+    for (const CompanyRow& row : kCompanies) v.push_back(prefix + std::string(row.stem));
+  return v;
+}
+
+VarType typeOf(const std::string& name) {
+  const auto open = name.find('(');
+  return findVar(open == std::string::npos ? name : name.substr(0, open))->type;
+}
+
+// The narrower ranges a loaded value must keep, beyond its type's width.
+struct Range {
+  const char* name;
+  std::int64_t lo;
+  std::int64_t hi;
+};
+
+constexpr Range kRanges[] = {
+    {"sloznost", 1, 3},  {"sezon", 1, 4},   {"zdorovie", -5, 5}, {"polozenie", 0, 5},
+    {"vybory", 0, 4},    {"rabocii", 0, 50}, {"nomerrabochego", 0, 50},
+};
+
+std::optional<Range> rangeOf(const std::string& name) {
+  for (const Range& r : kRanges)
+    if (name == r.name) return r;
+  for (const StaffRow& row : kStaff)
+    if (name == row.stem) return Range{"", 0, 1};
+  for (const AssetRow& row : kAssets)
+    if (name == row.stem) return Range{"", 0, 1};
+  for (const CompanyRow& row : kCompanies) {
+    if (name == "pr" + std::string(row.stem)) return Range{"", 0, 100};
+    if (name == "novost" + std::string(row.stem)) return Range{"", 0, 5};
+  }
+  return std::nullopt;
+}
+
+std::string trimBlanks(const std::string& s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return s.substr(b, e - b);
+}
+
+// A text is read from its first non-blank character up to the first comma,
+// or, when it begins with a quote, up to the closing quote.
+std::string readText(const std::string& line) {
+  std::size_t b = 0;
+  while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
+  if (b < line.size() && line[b] == '"') {
+    const auto close = line.find('"', b + 1);
+    return line.substr(b + 1, close == std::string::npos ? std::string::npos : close - b - 1);
+  }
+  const auto comma = line.find(',', b);
+  std::string text = line.substr(b, comma == std::string::npos ? std::string::npos : comma - b);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+const std::vector<std::string>& saveLines() {
+  static const std::vector<std::string> lines = buildLines();
+  return lines;
+}
+
+std::string printInteger(long long value) {
+  return value < 0 ? num(value) + " " : " " + num(value) + " ";
+}
+
+std::string writeSave(Program& program) {
+  std::string out;
+  for (const std::string& name : saveLines()) {
+    const std::optional<VarRef> ref = lookupVar(program, name);
+    std::string line;
+    switch (ref->type) {
+      case VarType::I16: line = printInteger(*ref->i16); break;
+      case VarType::I32: line = printInteger(*ref->i32); break;
+      case VarType::Flag: line = *ref->i16 != 0 ? "True" : "False"; break;
+      case VarType::Text: line = *ref->text; break;
+    }
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) {
+  const std::vector<std::string>& names = saveLines();
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    auto end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+    if (lines.size() > names.size()) break;
+  }
+  if (lines.size() != names.size()) {
+    problem = {0, lines.size() < names.size()
+                      ? "файл короче, чем нужно: " + num(static_cast<std::int64_t>(lines.size())) +
+                            " строк вместо " + num(static_cast<std::int64_t>(names.size()))
+                      : "файл длиннее, чем нужно: больше " +
+                            num(static_cast<std::int64_t>(names.size())) + " строк"};
+    return false;
+  }
+  game.values.assign(names.size(), {});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int lineNo = static_cast<int>(i) + 1;
+    const std::string text = cp1251::decode(lines[i]);
+    const VarType type = typeOf(names[i]);
+    std::string& value = game.values[i];
+    if (type == VarType::Text) {
+      value = readText(text);
+      continue;
+    }
+    if (type == VarType::Flag) {
+      const std::string word = trimBlanks(text);
+      if (word != "True" && word != "False") {
+        problem = {lineNo, "ожидалось True или False (" + names[i] + ")"};
+        return false;
+      }
+      value = word == "True" ? "-1" : "0";
+      continue;
+    }
+    const bool wide = type == VarType::I32;
+    std::int64_t n = 0;
+    if (!parseWhole(text, wide ? kI32Min : kI16Min, wide ? kI32Max : kI16Max, n)) {
+      problem = {lineNo, "ожидалось целое число (" + names[i] + ")"};
+      return false;
+    }
+    if (const auto range = rangeOf(names[i]); range && (n < range->lo || n > range->hi)) {
+      problem = {lineNo, "значение " + num(n) + " вне допустимых пределов " + num(range->lo) +
+                             ".." + num(range->hi) + " (" + names[i] + ")"};
+      return false;
+    }
+    value = num(n);
+  }
+  const auto at = [&](const char* name) -> const std::string& {
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == name) return game.values[i];
+    return game.values.front();
+  };
+  if (at("rabocii") != at("nomerrabochego")) {
+    problem = {10, "число рабочих не совпадает с числом их зарплат"};
+    return false;
+  }
+  std::int64_t sezon = 0;
+  parseWhole(at("sezon"), 1, 4, sezon);
+  if (at("nazvaniesezona") != Torgov::seasonName(static_cast<std::int16_t>(sezon))) {
+    problem = {15, "название сезона не соответствует его номеру"};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace torgov

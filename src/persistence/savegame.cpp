@@ -1,0 +1,157 @@
+#include "persistence/savegame.h"
+
+#include <filesystem>
+
+#include "core/program.h"
+#include "core/torgov.h"
+
+namespace torgov {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kExtension = ".trg";
+
+bool endsWithExtension(const std::string& name) {
+  if (name.size() < kExtension.size()) return false;
+  for (std::size_t i = 0; i < kExtension.size(); ++i) {
+    char c = name[name.size() - kExtension.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kExtension[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+savegame::savegame(Program& program) : Window(program, std::string(kName), "Соранить игру") {
+  Label1.setVisible(false);
+  Label2.setVisible(false);
+  cmdsave.setVisible(false);
+  cmdload.setVisible(false);
+  disksave.onChange = [this] { disksave_Change(); };
+  Dirsave.onChange = [this] { Dirsave_Change(); };
+  filesave.onClick = [this] { filesave_Click(); };
+  cmdsave.onClick = [this] { cmdsave_Click(); };
+  cmdload.onClick = [this] { cmdload_Click(); };
+  cmdexit.onClick = [this] { cmdexit_Click(); };
+}
+
+void savegame::Form_Load() {
+  Platform& platform = program().platform();
+  const std::string here = platform.currentDirectory();
+  disksave.setItems(platform.drives());
+  // The lists follow each other by their Change events from here on.
+  Dirsave.setText(here);
+  disksave.setText(fs::path(here).root_path().string());
+  const ProgramState& s = program().state();
+  if (s.rezimsave == kTrue) {
+    cmdsave.setVisible(true);
+    Label1.setVisible(true);
+  } else {
+    cmdload.setVisible(true);
+    Label2.setVisible(true);
+    txtsavegame.setLocked(true);
+  }
+}
+
+void savegame::showDirectory(const std::string& path) {
+  std::vector<std::string> dirs;
+  std::vector<std::string> files;
+  if (const auto entries = program().platform().listDirectory(path)) {
+    for (const Platform::DirEntry& e : *entries) {
+      if (e.directory) {
+        dirs.push_back(e.name);
+      } else if (endsWithExtension(e.name)) {
+        files.push_back(e.name);
+      }
+    }
+  }
+  Dirsave.setItems(std::move(dirs));
+  filesave.setText(path);
+  filesave.setItems(std::move(files));
+}
+
+void savegame::disksave_Change() {
+  const std::string drive = disksave.text();
+  // A drive that cannot be read is ignored: the lists stay where they were.
+  if (!program().platform().listDirectory(drive)) {
+    filesave.setText(Dirsave.text());
+    return;
+  }
+  if (fs::path(Dirsave.text()).root_path() != fs::path(drive)) Dirsave.setText(drive);
+}
+
+void savegame::Dirsave_Change() {
+  const std::string dir = Dirsave.text();
+  if (!program().platform().listDirectory(dir)) return;
+  showDirectory(dir);
+}
+
+void savegame::filesave_Click() {
+  if (program().state().rezimload != kTrue) return;
+  if (filesave.listIndex() < 0) return;
+  txtsavegame.setText(filesave.items()[static_cast<std::size_t>(filesave.listIndex())]);
+}
+
+std::string savegame::path() const {
+  // The platform's separator joins them; a root directory is not doubled.
+  return (fs::path(Dirsave.text()) / txtsavegame.text()).string();
+}
+
+void savegame::cmdsave_Click() {
+  Platform& platform = program().platform();
+  if (txtsavegame.text().empty()) {
+    platform.messageBox("Нет имени", "Введите имя записываемой игры", Icon::Stop);
+    return;
+  }
+  std::string target = path();
+  // A name typed with its extension is saved under that name, not doubled.
+  if (endsWithExtension(target)) target.resize(target.size() - kExtension.size());
+  const std::string file = target + std::string(kExtension);
+  if (platform.fileExists(file) &&
+      !platform.questionBox("Сохранение",
+                            "Файл " + fs::path(file).filename().string() +
+                                " уже есть. Заменить его?"))
+    return;
+  program().state().failsave = target;
+  if (Torgov* main = program().torgov()) main->bizsavegame();
+  close();
+}
+
+void savegame::cmdload_Click() {
+  if (txtsavegame.text().empty()) {
+    program().platform().messageBox("Выберите имя игры",
+                                    "Выберите имя ранее записанной игры из списка", Icon::Stop);
+    return;
+  }
+  program().state().failload = path();
+  if (Torgov* main = program().torgov()) main->bizloadgame();
+  close();
+}
+
+void savegame::cmdexit_Click() { close(); }
+
+void savegame::close() {
+  ProgramState& s = program().state();
+  s.rezimsave = kFalse;
+  s.rezimload = kFalse;
+  program().unload(*this);
+}
+
+void Torgov::cmdsave_Click() {
+  ProgramState& s = g();
+  s.rezimsave = kTrue;
+  s.rezimload = kFalse;
+  program().platform().showModal(program().open<savegame>());
+}
+
+void Torgov::cmdload_Click() {
+  ProgramState& s = g();
+  s.rezimload = kTrue;
+  s.rezimsave = kFalse;
+  program().platform().showModal(program().open<savegame>());
+}
+
+}  // namespace torgov
