@@ -1,0 +1,27 @@
+// The figures drawn and recomputed every season: the price list, the
+// exchange's movement and the share prices with all their boxes.
+#include <benchmark/benchmark.h>
+
+#include "bench_platform.h"
+#include "core/program.h"
+#include "core/torgov.h"
+
+namespace torgov::bench {
+namespace {
+
+void BM_PriceAndExchange(benchmark::State& state) {
+  BenchPlatform platform;
+  Program program(platform);
+  program.start();
+  Torgov& game = *program.torgov();
+  for (auto _ : state) {
+    game.cennik();
+    game.cennikbirza();
+    game.poroverkabirza();
+    benchmark::DoNotOptimize(game.companies[0].stoimost);
+  }
+}
+BENCHMARK(BM_PriceAndExchange);
+
+}  // namespace
+}  // namespace torgov::bench

@@ -1,0 +1,140 @@
+// The status panel's refresh and the yearly worth history.
+#include <gtest/gtest.h>
+
+#include "core/sloznostigri.h"
+#include "fake_platform.h"
+
+namespace torgov {
+namespace {
+
+using StatusPanel = test::StartedGame;
+
+TEST_F(StatusPanel, InterestOnTheDepositRoundsHalvesToEven) {
+  struct Case {
+    std::int32_t bank;
+    std::int32_t procenti;
+  };
+  const Case cases[] = {
+      {10, 0}, {30, 2}, {50, 2}, {70, 4}, {0, 0}, {-70, -4}, {kI32Max, 107374182},
+  };
+  for (const Case& c : cases) {
+    game().bank = c.bank;
+    game().proverka();
+    EXPECT_EQ(game().procenti, c.procenti) << c.bank;
+    EXPECT_EQ(game().txtprocenti.text(), num(c.procenti)) << c.bank;
+    EXPECT_EQ(game().txtbank.text(), num(c.bank)) << c.bank;
+  }
+}
+
+TEST_F(StatusPanel, WorthIsCashPlusPropertyPlusDepositShownPlainly) {
+  Torgov& t = game();
+  t.nalichnie = -1234;
+  t.nedvizimost = 20000;
+  t.bank = 300;
+  t.kredit = 5000;
+  t.rabocii = 3;
+  t.rashod = 150;
+  t.dohod = -40;
+  t.proverka();
+  EXPECT_EQ(t.all, 19066);
+  EXPECT_EQ(t.txtnalichnie.text(), "-1234");
+  EXPECT_EQ(t.txtnedvizimost.text(), "20000");
+  EXPECT_EQ(t.txtall.text(), "19066");
+  EXPECT_EQ(t.txtkredit.text(), "5000");
+  EXPECT_EQ(t.txtrabocii.text(), "3");
+  EXPECT_EQ(t.txtrashod.text(), "150");
+  EXPECT_EQ(t.txtdohod.text(), "-40");
+  EXPECT_EQ(t.txtname.text(), "Тестер");
+  EXPECT_EQ(t.txtbirzday.text(), "30");
+  EXPECT_EQ(t.txtvremia.text(), "Весна    1999");
+}
+
+TEST_F(StatusPanel, WorthBeyondTheMoneyRangeIsPinned) {
+  Torgov& t = game();
+  t.nalichnie = kI32Max;
+  t.nedvizimost = kI32Max;
+  t.bank = kI32Max;
+  t.proverka();
+  EXPECT_EQ(t.all, kI32Max);
+  t.nalichnie = kI32Min;
+  t.nedvizimost = 0;
+  t.bank = -1;
+  t.proverka();
+  EXPECT_EQ(t.all, kI32Min);
+  EXPECT_EQ(t.txtall.text(), "-2147483648");
+}
+
+TEST_F(StatusPanel, RefreshLeavesPricesExchangeAndDifficultyAlone) {
+  Torgov& t = game();
+  t.assetControls[0].txtcena->setText("x");
+  t.companyControls[0].txtstoimost->setText("y");
+  t.txtsloznost.setText("z");
+  t.asset(Asset::bar).cena = 1;
+  t.proverka();
+  EXPECT_EQ(t.assetControls[0].txtcena->text(), "x");
+  EXPECT_EQ(t.companyControls[0].txtstoimost->text(), "y");
+  EXPECT_EQ(t.txtsloznost.text(), "z");
+}
+
+TEST_F(StatusPanel, WorthHistoryAppendsTheLastRefreshedWorth) {
+  ProgramState& s = program.state();
+  game().all = 555;
+  game().proverkagrafik();
+  game().all = 777;
+  game().proverkagrafik();
+  EXPECT_EQ(s.dlinagrafika, 2);
+  EXPECT_EQ(s.grafik[0], 555);
+  EXPECT_EQ(s.grafik[1], 777);
+}
+
+TEST_F(StatusPanel, FullWorthHistoryKeepsTheNewest201) {
+  ProgramState& s = program.state();
+  for (std::size_t i = 0; i < s.grafik.size(); ++i) s.grafik[i] = static_cast<std::int32_t>(i);
+  s.dlinagrafika = 201;
+  game().all = -9;
+  game().proverkagrafik();
+  EXPECT_EQ(s.dlinagrafika, 201);
+  EXPECT_EQ(s.grafik[0], 1);
+  EXPECT_EQ(s.grafik[199], 200);
+  EXPECT_EQ(s.grafik[200], -9);
+
+  game().all = -10;
+  game().proverkagrafik();
+  EXPECT_EQ(s.dlinagrafika, 201);
+  EXPECT_EQ(s.grafik[0], 2);
+  EXPECT_EQ(s.grafik[199], -9);
+  EXPECT_EQ(s.grafik[200], -10);
+}
+
+TEST_F(StatusPanel, WorthHistoryWithAnImpossibleLengthStaysInBounds) {
+  ProgramState& s = program.state();
+  s.dlinagrafika = kI32Max;  // only a hand-made state gets here
+  game().all = 42;
+  game().proverkagrafik();
+  EXPECT_EQ(s.dlinagrafika, 201);
+  EXPECT_EQ(s.grafik[200], 42);
+
+  s.dlinagrafika = -5;
+  game().proverkagrafik();
+  EXPECT_EQ(s.dlinagrafika, 1);
+  EXPECT_EQ(s.grafik[0], 42);
+}
+
+TEST(StartUp, TheChosenDifficultyReachesTheGame) {
+  test::FakePlatform platform;
+  platform.inputs = {"", ""};
+  platform.difficulty = 3;
+  platform.rngFill = 0.0f;
+  Program program(platform);
+  program.start();
+  ASSERT_NE(program.torgov(), nullptr);
+  EXPECT_EQ(program.state().sloznost, 3);
+  EXPECT_EQ(program.torgov()->txtsloznost.text(), "Трудно");
+  EXPECT_EQ(program.state().vozrast, 18);
+  EXPECT_EQ(program.find<sloznostigri>(), nullptr) << "the difficulty window is unloaded";
+  EXPECT_EQ(platform.modals, std::vector<std::string>{"sloznostigri"});
+  EXPECT_TRUE(platform.isShown(*program.torgov()));
+}
+
+}  // namespace
+}  // namespace torgov
