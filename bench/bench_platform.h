@@ -20,8 +20,14 @@ class BenchPlatform : public Platform {
   // An empty name and age: the game's defaults.
   std::string inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
 
+  // The difficulty window plays at once, the season summary is closed at once.
   void showModal(Window& window) override {
-    if (Control* go = window.control("cmdgo")) go->click();
+    for (const char* button : {"cmdgo", "cmdok"}) {
+      if (Control* c = window.control(button)) {
+        c->click();
+        return;
+      }
+    }
   }
   void showModeless(Window&) override {}
   void hide(Window&) override {}
