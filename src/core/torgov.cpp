@@ -175,6 +175,8 @@ void Torgov::Form_Load() {
   poroverkabirza();
 }
 
+void Torgov::closeRequested() { program().platform().endProgram(); }
+
 void Torgov::kodi() {
   const std::string& imia = g().imia;
   if (imia == "%%%") nalichnie = 1000000;

@@ -62,6 +62,8 @@ class Torgov : public Window {
 
   // ---- handlers and procedures -----------------------------------------
   void Form_Load() override;
+  // Closing the main window with its own control leaves the program.
+  void closeRequested() override;
   void kodi();
   void proverka();
   void proverkagrafik();
