@@ -72,8 +72,8 @@ kazino::kazino(Program& program) : Window(program, std::string(kName), "Кази
   for (std::size_t row = 0; row < kBandit.size(); ++row) {
     const BanditPayout& payout = kBandit[kLegendOrder[row]];
     for (std::size_t reel = 0; reel < 3; ++reel) {
-      Control& picture = make("picleg" + std::to_string(row + 1) + std::to_string(reel + 1),
-                              ControlKind::Image);
+      Control& picture =
+          make("picleg" + std::to_string(row + 1) + std::to_string(reel + 1), ControlKind::Image);
       picture.setText(std::string(kFaceNames[static_cast<std::size_t>(payout.reels[reel])]));
       legendFaces[row][reel] = &picture;
     }
@@ -145,9 +145,13 @@ void kazino::breakLots(Lot target, bool wheel) {
   proverka();
 }
 
-void kazino::tusovka() { breakLots(Lot::lot10, true); }
+void kazino::tusovka() {
+  breakLots(Lot::lot10, true);
+}
 
-void kazino::tusovkaloh() { breakLots(Lot::lot5, false); }
+void kazino::tusovkaloh() {
+  breakLots(Lot::lot5, false);
+}
 
 void kazino::cmds_Click(std::size_t field) {
   if (kolOf(Lot::lot10) == 0) tusovka();

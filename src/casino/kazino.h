@@ -61,7 +61,7 @@ class kazino : public Window {
     Control* cs;      // chip sum
   };
   std::array<LotControls, kLotCount> lotControls{};
-  std::array<Control*, kFields + 1> cmds{};  // index 1..12
+  std::array<Control*, kFields + 1> cmds{};       // index 1..12
   std::array<Control*, kMaxMarks> wheelLegend{};  // one mark first
   // The reels: per reel (1..3) a smiling, a neutral and a sad face.
   std::array<std::array<Control*, 3>, 3> faces{};

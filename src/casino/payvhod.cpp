@@ -59,7 +59,9 @@ void payvhod::cmdohrana_Click() {
   p.platform().showModal(p.open<kazino>());
 }
 
-void payvhod::cmdexit_Click() { program().unload(*this); }
+void payvhod::cmdexit_Click() {
+  program().unload(*this);
+}
 
 std::optional<VarRef> payvhod::variable(std::string_view name) {
   if (name == "dengi") return VarRef{.type = VarType::I32, .i32 = &dengi};
