@@ -85,7 +85,7 @@ void Torgov::inform(std::string_view title, std::string_view text) {
 }
 
 void Torgov::refuseTooLarge() {
-  inform("Нельзя", "Такая сумма не помещается на счёт: операция отменена");
+  inform("Нельзя", "Сумма слишком велика, операция отменена");
 }
 
 }  // namespace torgov
