@@ -1,0 +1,21 @@
+// The game's look: one readable font with Cyrillic for captions and one digit
+// font of fixed width, so columns of money line up.
+#pragma once
+
+#include <QFont>
+
+class QLineEdit;
+
+namespace torgov::ui {
+
+QFont captionFont();
+QFont digitFont();
+
+// Sets the application's style and font; every window is drawn with them.
+void applyLook();
+
+// A box that shows a number: right-aligned in the digit font, wide enough for
+// `digits` characters.
+void showAsNumber(QLineEdit& box, int digits);
+
+}  // namespace torgov::ui

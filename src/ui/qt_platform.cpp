@@ -1,0 +1,260 @@
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "core/program.h"
+#include "core/torgov.h"
+#include "ui/look.h"
+#include "ui/shell.h"
+#include "ui/view_registry.h"
+#include "ui/window_view.h"
+
+namespace torgov::ui {
+
+namespace {
+
+QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon qtIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Stop:
+      return QMessageBox::Critical;
+    case Icon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+  applyLook();
+  // A new game hides the old main window before it shows the new one; the
+  // program ends only by its own decision or when the player closes the main
+  // window.
+  QApplication::setQuitOnLastWindowClosed(false);
+  randomize();
+}
+
+QtPlatform::~QtPlatform() {
+  for (Entry& entry : entries_) {
+    if (entry.view) entry.view->binder().detach();
+    delete entry.shell.data();
+  }
+}
+
+void QtPlatform::messageBox(std::string_view title, std::string_view text, Icon icon) {
+  QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::Ok);
+  placeOver(box);
+  box.exec();
+}
+
+bool QtPlatform::questionBox(std::string_view title, std::string_view text) {
+  QMessageBox box(QMessageBox::Question, qt(title), qt(text), QMessageBox::Yes | QMessageBox::No);
+  placeOver(box);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtPlatform::inputBox(std::string_view prompt, std::string_view title,
+                                 std::string_view defaultText) {
+  QInputDialog dialog;
+  placeOver(dialog);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(qt(title));
+  dialog.setLabelText(qt(prompt));
+  dialog.setTextValue(qt(defaultText));
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
+}
+
+void QtPlatform::showModal(Window& window) {
+  const QPointer<QDialog> dialog = qobject_cast<QDialog*>(&frame(window, true));
+  // Runs until the game hides or unloads the window; the close control only
+  // asks the game.
+  if (!dialog) return;
+  placeOver(*dialog);
+  dialog->exec();
+}
+
+void QtPlatform::showModeless(Window& window) {
+  QWidget& shell = frame(window, false);
+  shell.show();
+  shell.raise();
+  shell.activateWindow();
+}
+
+void QtPlatform::hide(Window& window) {
+  if (const Entry* entry = find(window); entry != nullptr && entry->shell) entry->shell->hide();
+}
+
+void QtPlatform::unload(Window& window) {
+  const Entry* entry = find(window);
+  if (entry == nullptr) return;
+  // The window is about to be released: from now on no event may reach it.
+  if (entry->view) entry->view->binder().detach();
+  forget(entry->view);
+}
+
+bool QtPlatform::isShown(const Window& window) const {
+  const Entry* entry = find(window);
+  return entry != nullptr && entry->shell && entry->shell->isVisible();
+}
+
+float QtPlatform::rnd(const char* /*procedure*/) {
+  // 24 random bits fill a float's mantissa exactly: every value is a whole
+  // multiple of 2^-24 below 1, and 1 itself never comes.
+  const auto bits = static_cast<std::uint32_t>(engine_() >> 8);
+  return static_cast<float>(bits) / 16777216.0F;
+}
+
+void QtPlatform::randomize() {
+  const auto ticks = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+  engine_.seed(seed);
+}
+
+std::optional<std::string> QtPlatform::readFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool QtPlatform::writeFile(const std::string& path, const std::string& bytes) {
+  // QSaveFile writes a temporary file beside the target and renames it over
+  // the target only when everything was written: a failed save never damages
+  // an existing one.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void QtPlatform::endProgram() {
+  std::exit(0);
+}
+
+WindowView* QtPlatform::view(const Window& window) const {
+  const Entry* entry = find(window);
+  return entry == nullptr ? nullptr : entry->view.data();
+}
+
+QWidget* QtPlatform::shell(const Window& window) const {
+  const Entry* entry = find(window);
+  return entry == nullptr ? nullptr : entry->shell.data();
+}
+
+void QtPlatform::lastWindowClosed() {
+  QCoreApplication::quit();
+}
+
+void QtPlatform::placeOver(QWidget& box) {
+  QWidget* below = QApplication::activeModalWidget();
+  if (below == nullptr) below = QApplication::activeWindow();
+  if (below == nullptr || below->window() == &box || !below->isVisible()) return;
+  box.winId();
+  if (QWindow* handle = box.windowHandle())
+    handle->setTransientParent(below->window()->windowHandle());
+}
+
+const QtPlatform::Entry* QtPlatform::find(const Window& window) const {
+  const auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const Entry& e) { return e.window == &window && e.view; });
+  return it == entries_.end() ? nullptr : &*it;
+}
+
+QWidget& QtPlatform::frame(Window& window, bool modal) {
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& e) { return e.window == &window && e.view; });
+  if (it == entries_.end()) {
+    WindowView* view = createView(window);
+    connect(&view->binder(), &Binder::released, this,
+            [this, view = QPointer<WindowView>(view)] { forget(view); });
+    entries_.push_back({&window, view, nullptr});
+    it = std::prev(entries_.end());
+  }
+  Entry& entry = *it;
+  if (entry.shell && (qobject_cast<QDialog*>(entry.shell.data()) != nullptr) == modal)
+    return *entry.shell;
+  // First shown, or shown the other way than before: a new frame.
+  QPointer<QWidget> old = entry.shell;
+  entry.view->setParent(nullptr);
+  entry.shell = makeShell(*entry.view, modal);
+  entry.view->show();
+  if (old) {
+    old->hide();
+    old->deleteLater();
+  }
+  return *entry.shell;
+}
+
+QWidget* QtPlatform::makeShell(WindowView& view, bool modal) {
+  QWidget* shell = nullptr;
+  const QPointer<WindowView> guarded(&view);
+  const auto close = [this, guarded] {
+    if (guarded) closeRequested(*guarded);
+  };
+  if (modal) {
+    auto* dialog = new DialogShell(view);
+    connect(dialog, &DialogShell::closeRequested, this, close);
+    shell = dialog;
+  } else {
+    auto* window = new WindowShell(view);
+    connect(window, &WindowShell::closeRequested, this, close);
+    shell = window;
+  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    shell->resize(view.openingSize().boundedTo(screen->availableSize()));
+  return shell;
+}
+
+void QtPlatform::forget(const WindowView* view) {
+  const auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const Entry& e) { return e.view == view; });
+  if (it == entries_.end()) return;
+  const Entry entry = *it;
+  entries_.erase(it);
+  // Deleted later: the player's click that led here may still be running in
+  // one of its widgets.
+  QWidget* gone = entry.shell ? entry.shell.data() : static_cast<QWidget*>(entry.view.data());
+  if (gone == nullptr) return;
+  gone->hide();
+  gone->deleteLater();
+}
+
+void QtPlatform::closeRequested(WindowView& view) {
+  Window* window = view.binder().window();
+  if (window == nullptr) return;
+  Program& program = window->program();
+  const bool main = window == program.torgov();
+  view.binder().requestClose();
+  if (main && !anyShown(program)) lastWindowClosed();
+}
+
+bool QtPlatform::anyShown(const Program& program) const {
+  const std::vector<Window*> windows = program.windows();
+  return std::any_of(windows.begin(), windows.end(),
+                     [this](const Window* w) { return isShown(*w); });
+}
+
+}  // namespace torgov::ui

@@ -1,0 +1,45 @@
+#include "ui/shell.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+#include "ui/window_view.h"
+
+namespace torgov::ui {
+
+namespace {
+
+void hold(QWidget& shell, WindowView& view) {
+  auto* layout = new QVBoxLayout(&shell);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(&view);
+  shell.setWindowTitle(view.windowTitle());
+  QObject::connect(&view, &QWidget::windowTitleChanged, &shell, &QWidget::setWindowTitle);
+}
+
+}  // namespace
+
+DialogShell::DialogShell(WindowView& view) : view_(view) {
+  hold(*this, view);
+  setModal(true);
+}
+
+void DialogShell::reject() {
+  emit closeRequested();
+}
+
+void DialogShell::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  emit closeRequested();
+}
+
+WindowShell::WindowShell(WindowView& view) : view_(view) {
+  hold(*this, view);
+}
+
+void WindowShell::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  emit closeRequested();
+}
+
+}  // namespace torgov::ui

@@ -1,0 +1,156 @@
+#include "ui/widget_factory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "core/control.h"
+
+namespace torgov::ui {
+
+namespace {
+
+QStringList qtItems(const std::vector<std::string>& items) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& item : items) list.append(qt(item));
+  return list;
+}
+
+QWidget* make(const Control& control, QWidget& parent) {
+  switch (control.kind()) {
+    case ControlKind::CommandButton:
+      return new QPushButton(&parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(&parent);
+    case ControlKind::OptionButton: {
+      auto* option = new QRadioButton(&parent);
+      // The game keeps its option buttons in one group itself; Qt's own
+      // exclusivity would refuse to clear a selected button when told to.
+      option->setAutoExclusive(false);
+      return option;
+    }
+    case ControlKind::TextBox:
+      if (control.multiline()) return new QPlainTextEdit(&parent);
+      return new QLineEdit(&parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(&parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::Frame:
+      return new QGroupBox(&parent);
+    case ControlKind::Image: {
+      // A picture slot: the view sets its pixmap, a caption stands in until then.
+      auto* image = new QLabel(&parent);
+      image->setTextFormat(Qt::PlainText);
+      image->setAlignment(Qt::AlignCenter);
+      return image;
+    }
+    case ControlKind::DriveList:
+      return new QComboBox(&parent);
+    case ControlKind::DirList:
+    case ControlKind::FileList:
+      return new QListWidget(&parent);
+  }
+  return new QWidget(&parent);
+}
+
+void setItems(QComboBox& box, const Control& control) {
+  const QStringList items = qtItems(control.items());
+  QStringList shown;
+  for (int i = 0; i < box.count(); ++i) shown.append(box.itemText(i));
+  if (shown != items) {
+    box.clear();
+    box.addItems(items);
+  }
+  // A drive list names its drive by its text when none is selected.
+  int index = control.listIndex();
+  if (index < 0) index = static_cast<int>(items.indexOf(qt(control.text())));
+  box.setCurrentIndex(index);
+}
+
+void setItems(QListWidget& list, const Control& control) {
+  const QStringList items = qtItems(control.items());
+  QStringList shown;
+  for (int i = 0; i < list.count(); ++i) shown.append(list.item(i)->text());
+  if (shown != items) {
+    list.clear();
+    list.addItems(items);
+  }
+  list.setCurrentRow(control.listIndex());
+}
+
+}  // namespace
+
+QWidget* createWidget(const Control& control, QWidget& parent) {
+  QWidget* widget = make(control, parent);
+  widget->setObjectName(qt(control.name()));
+  showControl(control, *widget);
+  return widget;
+}
+
+void showControl(const Control& control, QWidget& widget) {
+  const QSignalBlocker quiet(&widget);
+  const QString caption = qt(control.caption());
+  switch (control.kind()) {
+    case ControlKind::CommandButton:
+      static_cast<QPushButton&>(widget).setText(caption);
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+      auto& button = static_cast<QAbstractButton&>(widget);
+      button.setCheckable(true);
+      button.setText(caption);
+      button.setChecked(control.value() != 0);
+      break;
+    }
+    case ControlKind::TextBox: {
+      const QString text = qt(control.text());
+      if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+        // Rewriting an equal text would move the cursor of a player typing.
+        if (line->text() != text) {
+          line->setText(text);
+          // A long text is read from its beginning, unless the player is at it.
+          if (!line->hasFocus()) line->setCursorPosition(0);
+        }
+        line->setReadOnly(control.locked());
+      } else if (auto* page = qobject_cast<QPlainTextEdit*>(&widget)) {
+        if (page->toPlainText() != text) page->setPlainText(text);
+        page->setReadOnly(control.locked());
+      }
+      break;
+    }
+    case ControlKind::Label:
+      static_cast<QLabel&>(widget).setText(caption);
+      break;
+    case ControlKind::Frame:
+      static_cast<QGroupBox&>(widget).setTitle(caption);
+      break;
+    case ControlKind::Image: {
+      auto& image = static_cast<QLabel&>(widget);
+      if (image.pixmap().isNull()) image.setText(caption);
+      break;
+    }
+    case ControlKind::DriveList:
+      setItems(static_cast<QComboBox&>(widget), control);
+      break;
+    case ControlKind::DirList:
+    case ControlKind::FileList:
+      setItems(static_cast<QListWidget&>(widget), control);
+      // The directory a list shows is its text.
+      widget.setToolTip(qt(control.text()));
+      break;
+  }
+  widget.setHidden(!control.visible());
+}
+
+}  // namespace torgov::ui

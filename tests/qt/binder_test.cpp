@@ -1,0 +1,448 @@
+// The binder and the views: every control of every window has its widget and
+// back, the player's actions reach the game, the game's changes show.
+#include "binder_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <memory>
+
+#include "core/hints.h"
+#include "core/numbers.h"
+#include "core/sloznostigri.h"
+#include "support.h"
+#include "ui/grid_view.h"
+#include "ui/view_registry.h"
+
+namespace torgov::testing {
+
+namespace {
+
+QString qt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+bool hasKindOf(const QWidget& widget, const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::CommandButton:
+      return qobject_cast<const QPushButton*>(&widget);
+    case ControlKind::CheckBox:
+      return qobject_cast<const QCheckBox*>(&widget);
+    case ControlKind::OptionButton:
+      return qobject_cast<const QRadioButton*>(&widget);
+    case ControlKind::TextBox:
+      if (control.multiline()) return qobject_cast<const QPlainTextEdit*>(&widget);
+      return qobject_cast<const QLineEdit*>(&widget);
+    case ControlKind::Label:
+    case ControlKind::Image:
+      return qobject_cast<const QLabel*>(&widget);
+    case ControlKind::Frame:
+      return qobject_cast<const QGroupBox*>(&widget);
+    case ControlKind::DriveList:
+      return qobject_cast<const QComboBox*>(&widget);
+    case ControlKind::DirList:
+    case ControlKind::FileList:
+      return qobject_cast<const QListWidget*>(&widget);
+  }
+  return false;
+}
+
+// What the widget shows as its caption, text or items.
+QString shown(const QWidget& widget) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+  if (auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
+  if (auto* line = qobject_cast<const QLineEdit*>(&widget)) return line->text();
+  if (auto* page = qobject_cast<const QPlainTextEdit*>(&widget)) return page->toPlainText();
+  QStringList items;
+  if (auto* box = qobject_cast<const QComboBox*>(&widget))
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  if (auto* list = qobject_cast<const QListWidget*>(&widget))
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items.join(QLatin1Char('\n'));
+}
+
+QString expected(const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::TextBox:
+      return qt(control.text());
+    case ControlKind::DriveList:
+    case ControlKind::DirList:
+    case ControlKind::FileList: {
+      QStringList items;
+      for (const std::string& item : control.items()) items << qt(item);
+      return items.join(QLatin1Char('\n'));
+    }
+    default:
+      return qt(control.caption());
+  }
+}
+
+void collectLaidOut(const QLayout& layout, QSet<const QWidget*>& out) {
+  for (int i = 0; i < layout.count(); ++i) {
+    QLayoutItem* item = layout.itemAt(i);
+    if (item->widget() != nullptr) out.insert(item->widget());
+    if (item->layout() != nullptr) collectLaidOut(*item->layout(), out);
+  }
+}
+
+// Widgets some layout places; any other widget would sit at the view's corner.
+QSet<const QWidget*> laidOut(const QWidget& view) {
+  QSet<const QWidget*> out;
+  QList<const QWidget*> holders{&view};
+  for (const QWidget* child : view.findChildren<QWidget*>()) holders << child;
+  for (const QWidget* holder : holders)
+    if (holder->layout() != nullptr) collectLaidOut(*holder->layout(), out);
+  return out;
+}
+
+void checkView(ui::WindowView& view, Window& window) {
+  QCOMPARE(view.windowTitle(), qt(window.caption()));
+  const QSet<const QWidget*> placed = laidOut(view);
+  for (const Control* control : window.controls()) {
+    const QString name = qt(control->name());
+    const QList<QWidget*> found = view.findChildren<QWidget*>(name);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    const QWidget& widget = *found.front();
+    QVERIFY2(&widget == view.widget(*control), qPrintable(name));
+    QVERIFY2(hasKindOf(widget, *control), qPrintable(name + " is a " + kindName(control->kind())));
+    QCOMPARE(shown(widget), expected(*control));
+    QVERIFY2(widget.isHidden() == !control->visible(), qPrintable(name));
+    QVERIFY2(placed.contains(&widget), qPrintable(name + " is in no layout"));
+    if (auto* button = qobject_cast<const QAbstractButton*>(&widget);
+        button != nullptr && button->isCheckable())
+      QCOMPARE(button->isChecked(), control->value() != 0);
+    if (auto* line = qobject_cast<const QLineEdit*>(&widget))
+      QCOMPARE(line->isReadOnly(), control->locked());
+  }
+  for (const QWidget* widget : view.findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    QVERIFY2(window.control(name.toStdString()) != nullptr, qPrintable(name + " has no control"));
+  }
+}
+
+void settle() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+void BinderTest::cleanup() {
+  settle();
+}
+
+void BinderTest::everyControlHasItsWidgetAndBack() {
+  Game game(choose("Option1"));
+  sloznostigri& difficulty = game.program.open<sloznostigri>();
+  Probe probe(game.program);
+  struct Case {
+    Window* window;
+    bool ownView;
+  };
+  for (const Case& c : {Case{&game.main(), true}, Case{&difficulty, true}, Case{&probe, false}}) {
+    QCOMPARE(ui::hasOwnView(c.window->name()), c.ownView);
+    const std::unique_ptr<ui::WindowView> view(ui::createView(*c.window));
+    QCOMPARE(qobject_cast<ui::GridView*>(view.get()) == nullptr, c.ownView);
+    checkView(*view, *c.window);
+    if (QTest::currentTestFailed()) return;
+  }
+  game.program.unload(difficulty);
+}
+
+void BinderTest::mainWindowFitsAt1280x800() {
+  Game game(choose("Option1"));
+  Torgov& t = game.main();
+  // Every button shown, so the longest rows are measured too.
+  for (Control* c : {&t.cmdup, &t.cmdzdorovie, &t.cmdhospital}) c->setVisible(true);
+  QWidget& shell = *game.platform.shell(t);
+  shell.resize(1280, 800);
+  QVERIFY(QTest::qWaitForWindowExposed(&shell));
+  settle();
+  ui::WindowView& view = game.view();
+  QCOMPARE(view.size(), QSize(1280, 800));
+  for (const Control* control : t.controls()) {
+    const QWidget& widget = *view.widget(*control);
+    const QString name = qt(control->name());
+    const QRect area(widget.mapTo(&view, QPoint(0, 0)), widget.size());
+    QVERIFY2(view.rect().contains(area), qPrintable(name + " lies outside the window"));
+    const QString text = shown(widget);
+    if (text.isEmpty() || qobject_cast<const QGroupBox*>(&widget) != nullptr) continue;
+    // Buttons and boxes have a frame around their text; the text must fit inside.
+    const int frame = qobject_cast<const QLabel*>(&widget) != nullptr ? 0 : 8;
+    QVERIFY2(widget.fontMetrics().horizontalAdvance(text) + frame <= widget.width(),
+             qPrintable(name + " is cut: " + text));
+  }
+}
+
+void BinderTest::clicksReachTheGame() {
+  // The difficulty was chosen by clicks on the real option and button.
+  Game game(choose("Option3"));
+  Torgov& t = game.main();
+  QCOMPARE(game.program.state().sloznost, std::int16_t{3});
+  QCOMPARE(game.widget<QLineEdit>(t.txtsloznost).text(), QStringLiteral("Трудно"));
+  QCOMPARE(game.program.window(sloznostigri::kName), nullptr);
+
+  const Torgov::AssetControls& moto = t.assetControls[static_cast<std::size_t>(Asset::motocikl)];
+  auto& tick = game.widget<QCheckBox>(*moto.chk);
+  auto& cash = game.widget<QLineEdit>(t.txtnalichnie);
+  // Nothing owned: the game takes the player's tick back.
+  QTest::mouseClick(&tick, Qt::LeftButton);
+  QCOMPARE(moto.chk->value(), 0);
+  QVERIFY(!tick.isChecked());
+  // Bought: the box is ticked and the cash box shows what is left.
+  const std::int32_t before = t.nalichnie;
+  QTest::mouseClick(&game.widget<QPushButton>(*moto.cmd), Qt::LeftButton);
+  QCOMPARE(t.nalichnie, before - t.asset(Asset::motocikl).cena);
+  QVERIFY(tick.isChecked());
+  QCOMPARE(cash.text(), qt(num(t.nalichnie)));
+  // A click on the ticked box sells.
+  QTest::mouseClick(&tick, Qt::LeftButton);
+  QCOMPARE(t.asset(Asset::motocikl).est, kFalse);
+  QVERIFY(!tick.isChecked());
+  QCOMPARE(cash.text(), qt(num(t.nalichnie)));
+
+  // "NEW" replaces the main window; the old view goes with the old game.
+  const QPointer<QWidget> oldShell = game.platform.shell(t);
+  Torgov* const old = &t;
+  QTest::mouseClick(&game.widget<QPushButton>(t.cmdnew), Qt::LeftButton);
+  QVERIFY(game.program.torgov() != old);
+  QVERIFY(oldShell.isNull() || !oldShell->isVisible());
+  settle();
+  QVERIFY(oldShell.isNull());
+  QVERIFY(game.platform.isShown(game.main()));
+  QCOMPARE(game.widget<QLineEdit>(game.main().txtnalichnie).text(), QStringLiteral("100000"));
+}
+
+void BinderTest::hoverWritesTheHint() {
+  Game game(choose("Option1"));
+  Torgov& t = game.main();
+  QVERIFY(QTest::qWaitForWindowExposed(game.platform.shell(t)));
+  const auto hintOf = [](const std::string& control) {
+    for (const Hint& hint : hints())
+      if (hint.control == control) return qt(hint.text);
+    return QString();
+  };
+  auto& line = game.widget<QLineEdit>(t.txthelp);
+  QTest::mouseMove(&game.widget<QPushButton>(t.cmdendturn));
+  QCOMPARE(qt(t.txthelp.text()), hintOf("cmdendturn"));
+  QCOMPARE(line.text(), hintOf("cmdendturn"));
+  // A box without a hint, and the frame around it, leave the line as it is.
+  QWidget& exchangeBox = game.widget<QLineEdit>(*t.companyControls[0].txtstoimost);
+  QTest::mouseMove(&exchangeBox);
+  QTest::mouseMove(&exchangeBox, QPoint(-3, exchangeBox.height() / 2));
+  QCOMPARE(line.text(), hintOf("cmdendturn"));
+  QTest::mouseMove(&game.widget<QLineEdit>(t.txtnalichnie));
+  QCOMPARE(line.text(), hintOf("txtnalichnie"));
+
+  // Only the control right under the mouse hears of it, not the frame
+  // around it (a button passes the mouse on to its frame, and coming from
+  // outside the mouse enters both); the frame hears of it on its own ground.
+  int frameMoves = 0;
+  t.frmbank.onMouseMove = [&] { ++frameMoves; };
+  QTest::mouseMove(&line);
+  QTest::mouseMove(&game.widget<QPushButton>(t.cmdnormakredita));
+  QCOMPARE(frameMoves, 0);
+  QCOMPARE(line.text(), hintOf("cmdnormakredita"));
+  QWidget& frame = game.widget<QGroupBox>(t.frmbank);
+  QTest::mouseMove(&frame, QPoint(frame.width() / 2, frame.height() - 4));
+  QVERIFY(frameMoves > 0);
+}
+
+void BinderTest::gameChangesShow() {
+  Game game(choose("Option1"));
+  Probe probe(game.program);
+  game.platform.showModeless(probe);
+  const auto& view = *game.platform.view(probe);
+  const auto widget = [&](const Control& c) { return view.widget(c); };
+
+  probe.txt.setText("новый текст");
+  QCOMPARE(qobject_cast<QLineEdit*>(widget(probe.txt))->text(), QStringLiteral("новый текст"));
+  probe.cmd.setCaption("Другая");
+  QCOMPARE(qobject_cast<QPushButton*>(widget(probe.cmd))->text(), QStringLiteral("Другая"));
+  probe.frm.setCaption("Другая рамка");
+  QCOMPARE(qobject_cast<QGroupBox*>(widget(probe.frm))->title(), QStringLiteral("Другая рамка"));
+  probe.hidden.setVisible(true);
+  QVERIFY(widget(probe.hidden)->isVisible());
+  probe.cmd.setVisible(false);
+  QVERIFY(!widget(probe.cmd)->isVisible());
+  probe.locked.setLocked(false);
+  QVERIFY(!qobject_cast<QLineEdit*>(widget(probe.locked))->isReadOnly());
+  probe.chk.setValue(1);
+  QVERIFY(qobject_cast<QCheckBox*>(widget(probe.chk))->isChecked());
+  // Option buttons form one group in the game: selecting one clears the other.
+  probe.opt1.setValue(1);
+  probe.opt2.setValue(1);
+  QVERIFY(!qobject_cast<QRadioButton*>(widget(probe.opt1))->isChecked());
+  QVERIFY(qobject_cast<QRadioButton*>(widget(probe.opt2))->isChecked());
+  probe.files.setItems({"a.trg", "b.trg", "c.trg"});
+  probe.files.setListIndex(2);
+  auto* files = qobject_cast<QListWidget*>(widget(probe.files));
+  QCOMPARE(files->count(), 3);
+  QCOMPARE(files->currentRow(), 2);
+  probe.drives.setListIndex(1);
+  QCOMPARE(qobject_cast<QComboBox*>(widget(probe.drives))->currentIndex(), 1);
+  probe.setCaption("Новое имя окна");
+  QCOMPARE(game.platform.shell(probe)->windowTitle(), QStringLiteral("Новое имя окна"));
+  game.platform.unload(probe);
+}
+
+void BinderTest::typingAndChoosingReachTheGame() {
+  Game game(choose("Option1"));
+  Probe probe(game.program);
+  game.platform.showModeless(probe);
+  const auto& view = *game.platform.view(probe);
+
+  int changes = 0;
+  // The game may rewrite what was typed; the box shows the game's text.
+  probe.txt.onChange = [&] {
+    ++changes;
+    if (probe.txt.text() == "abc") probe.txt.setText("ABC");
+  };
+  auto* line = qobject_cast<QLineEdit*>(view.widget(probe.txt));
+  line->clear();
+  probe.txt.setText("");
+  changes = 0;
+  QTest::keyClicks(line, "abc");
+  QVERIFY(changes >= 3);
+  QCOMPARE(probe.txt.text(), std::string("ABC"));
+  QCOMPARE(line->text(), QStringLiteral("ABC"));
+
+  auto* locked = qobject_cast<QLineEdit*>(view.widget(probe.locked));
+  QTest::keyClicks(locked, "x");
+  QCOMPARE(probe.locked.text(), std::string());
+
+  auto* page = qobject_cast<QPlainTextEdit*>(view.widget(probe.page));
+  QTest::keyClicks(page, "two");
+  QTest::keyClick(page, Qt::Key_Return);
+  QTest::keyClicks(page, "lines");
+  QCOMPARE(probe.page.text(), std::string("two\nlines"));
+
+  // Lists: a file is picked by a click, a directory opened by Enter, a drive
+  // chosen from the drop-down.
+  int picks = 0;
+  probe.files.onClick = [&] { ++picks; };
+  auto* files = qobject_cast<QListWidget*>(view.widget(probe.files));
+  const QRect second = files->visualItemRect(files->item(1));
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, second.center());
+  QCOMPARE(probe.files.listIndex(), 1);
+  QCOMPARE(picks, 1);
+  int opened = 0;
+  probe.dirs.setText("/home");
+  probe.dirs.onChange = [&] { ++opened; };
+  auto* dirs = qobject_cast<QListWidget*>(view.widget(probe.dirs));
+  dirs->setCurrentRow(1);
+  QTest::keyClick(dirs, Qt::Key_Return);
+  QCOMPARE(probe.dirs.text(), std::string("/home/saves"));
+  QCOMPARE(opened, 1);
+  QCOMPARE(dirs->toolTip(), QStringLiteral("/home/saves"));
+  int drives = 0;
+  probe.drives.onChange = [&] { ++drives; };
+  auto* driveBox = qobject_cast<QComboBox*>(view.widget(probe.drives));
+  driveBox->setCurrentIndex(0);
+  QTest::keyClick(driveBox, Qt::Key_Down);
+  QCOMPARE(probe.drives.text(), std::string("d:"));
+  QCOMPARE(drives, 1);
+
+  // A player's click on an option selects it in the game, clearing the other.
+  probe.opt1.setValue(1);
+  clickMark(*qobject_cast<QRadioButton*>(view.widget(probe.opt2)));
+  QCOMPARE(probe.opt2.value(), 1);
+  QCOMPARE(probe.opt1.value(), 0);
+  QVERIFY(!qobject_cast<QRadioButton*>(view.widget(probe.opt1))->isChecked());
+  // Clicking the selected option again keeps it selected, as the game has it.
+  clickMark(*qobject_cast<QRadioButton*>(view.widget(probe.opt2)));
+  QCOMPARE(probe.opt2.value(), 1);
+  QVERIFY(qobject_cast<QRadioButton*>(view.widget(probe.opt2))->isChecked());
+  game.platform.unload(probe);
+}
+
+void BinderTest::messageBoxFromAHandler() {
+  Game game(choose("Option1"));
+  Torgov& t = game.main();
+  // A bar needs a worker, and a new game has none: the game says so.
+  const AssetRow& bar = kAssets[static_cast<std::size_t>(Asset::bar)];
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  onNextModal([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box != nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  QTest::mouseClick(&game.widget<QPushButton>(*t.assetControls[0].cmd), Qt::LeftButton);
+  QCOMPARE(title, QStringLiteral("Нет рабочих"));
+  QCOMPARE(text, QString::fromUtf8(bar.workersText.data(), bar.workersText.size()));
+  QCOMPARE(icon, QMessageBox::Information);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QCOMPARE(t.asset(Asset::bar).est, kFalse);
+}
+
+void BinderTest::closeControlsAskTheGame() {
+  // Escape on the difficulty window plays with the selected option.
+  Game game([](QWidget& difficulty) { QTest::keyClick(&difficulty, Qt::Key_Escape); });
+  QCOMPARE(game.program.state().sloznost, std::int16_t{1});
+  QCOMPARE(game.program.window(sloznostigri::kName), nullptr);
+
+  // A window the game keeps open stays open when the player closes it.
+  Probe probe(game.program);
+  probe.staysOpen = true;
+  game.platform.showModeless(probe);
+  game.platform.shell(probe)->close();
+  QVERIFY(game.platform.isShown(probe));
+  probe.staysOpen = false;
+  game.platform.shell(probe)->close();
+  QVERIFY(!game.platform.isShown(probe));
+}
+
+void BinderTest::closingTheMainWindowEndsTheProgram() {
+  // The program ends there and then, so a process of its own plays it.
+  QProcess child;
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCloseMainWindow)});
+  QVERIFY(child.waitForFinished(60000));
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
+}
+
+int closeMainWindow() {
+  Game game(choose("Option1"));
+  game.platform.shell(game.main())->close();
+  // Still here: the close did not end the program.
+  return 3;
+}
+
+void BinderTest::aReleasedWindowLeavesTheScreen() {
+  Game game(choose("Option1"));
+  Torgov* const old = &game.main();
+  const QPointer<QWidget> oldShell = game.platform.shell(*old);
+  const QPointer<QPushButton> oldButton = &game.widget<QPushButton>(old->cmdendturn);
+  // A new game straight from the program, without the old window being
+  // unloaded first: its view must neither stay nor reach the released window.
+  game.program.state().perezapusk = kTrue;
+  game.program.newMainWindow();
+  QVERIFY(!oldShell.isNull() && !oldShell->isVisible());
+  QTest::mouseMove(oldButton.data());
+  QTest::mouseClick(oldButton.data(), Qt::LeftButton);
+  settle();
+  QVERIFY(oldShell.isNull());
+  QVERIFY(game.platform.isShown(game.main()));
+}
+
+}  // namespace torgov::testing

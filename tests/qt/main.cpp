@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QTest>
+#include <cstring>
+
+#include "binder_test.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], torgov::testing::kCloseMainWindow) == 0)
+    return torgov::testing::closeMainWindow();
+  int failed = 0;
+  {
+    torgov::testing::BinderTest binder;
+    failed += QTest::qExec(&binder, argc, argv);
+  }
+  {
+    torgov::testing::PlatformTest platform;
+    failed += QTest::qExec(&platform, argc, argv);
+  }
+  return failed == 0 ? 0 : 1;
+}
