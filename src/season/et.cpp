@@ -12,6 +12,8 @@ et::et(Program& program) : Window(program, std::string(kName), "Итоги се�
   cmdok.onClick = [this] { cmdok_Click(); };
 }
 
-void et::cmdok_Click() { program().unload(*this); }
+void et::cmdok_Click() {
+  program().unload(*this);
+}
 
 }  // namespace torgov

@@ -32,13 +32,17 @@ void gameover::cmdnew_Click() {
   p.newMainWindow();
 }
 
-void gameover::cmdexit_Click() { program().platform().endProgram(); }
+void gameover::cmdexit_Click() {
+  program().platform().endProgram();
+}
 
 about::about(Program& program) : Window(program, std::string(kName), "О программе") {
   cmdexit.onClick = [this] { cmdexit_Click(); };
 }
 
-void about::cmdexit_Click() { program().unload(*this); }
+void about::cmdexit_Click() {
+  program().unload(*this);
+}
 
 help2::help2(Program& program) : Window(program, std::string(kName), "HELP2") {
   Text1.setMultiline(true);
@@ -47,6 +51,8 @@ help2::help2(Program& program) : Window(program, std::string(kName), "HELP2") {
   cmdexit.onClick = [this] { cmdexit_Click(); };
 }
 
-void help2::cmdexit_Click() { program().unload(*this); }
+void help2::cmdexit_Click() {
+  program().unload(*this);
+}
 
 }  // namespace torgov

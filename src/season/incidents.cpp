@@ -18,6 +18,8 @@ struct LossRow {
   std::string_view text;
 };
 
+// One row a line, as the table reads.
+// clang-format off
 inline constexpr std::array<LossRow, 9> kLosses{{
     {.draw = 0, .business = Asset::bar, .text = "Бар обонкротился и был продан"},
     {.draw = 10, .business = Asset::zabegalovka, .text = "Полиция нашла в забегаловке наркоманов, в связи с этим забегаловка была продана"},
@@ -29,6 +31,7 @@ inline constexpr std::array<LossRow, 9> kLosses{{
     {.draw = 40, .business = Asset::fabrika, .text = "ПОЖАР на фабрике, всё что уцелело было распродано"},
     {.draw = 50, .business = Asset::zavod, .text = "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"},
 }};
+// clang-format on
 
 enum class Street { beating, theft };
 
@@ -40,6 +43,8 @@ struct StreetRow {
   std::int32_t amount;  // health lost, or cash stolen
 };
 
+// One row a line, as the table reads.
+// clang-format off
 inline constexpr std::array<StreetRow, 5> kStreet{{
     {.draw = 4, .kind = Street::beating, .title = "Драка", .text = "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)", .amount = 1},
     {.draw = 6, .kind = Street::beating, .title = "Драка", .text = "Вас круто побили (Здоровье:-2)", .amount = 2},
@@ -47,6 +52,7 @@ inline constexpr std::array<StreetRow, 5> kStreet{{
     {.draw = 13, .kind = Street::theft, .title = "Украли деньги", .text = "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)", .amount = 5000},
     {.draw = 9, .kind = Street::theft, .title = "Украли деньги", .text = "Вас ограбили (Наличные:-7000)", .amount = 7000},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -76,22 +82,29 @@ void Torgov::sluchai() {
     const auto i = static_cast<std::size_t>(row.business);
     if (assets[i].est == kTrue) {
       // Clearing the box sells the business as the player's untick would.
+      // A sale whose proceeds no longer fit the cash is refused, and then
+      // the business stays and the summary has nothing to report.
       assetControls[i].chk->setValue(0);
-      s.poteria = kTrue;
-      s.tekstpoteri = std::string(row.text);
+      if (assets[i].est == kFalse) {
+        s.poteria = kTrue;
+        s.tekstpoteri = std::string(row.text);
+      }
     }
     break;
   }
 
   const std::int16_t staffLoss = draw(platform, zashita + 70 - hard, "sluchai");
+  // The dismissal is the ordinary one; only a person really gone is reported.
+  const auto lose = [&](Staff who, std::string_view text) {
+    staffControls[static_cast<std::size_t>(who)].chk->setValue(0);
+    if (member(who).est != kFalse) return;
+    s.smertslugi = kTrue;
+    s.tekstsmerti = std::string(text);
+  };
   if (staffLoss == 0 && member(Staff::vrach).est == kTrue) {
-    staffControls[static_cast<std::size_t>(Staff::vrach)].chk->setValue(0);
-    s.smertslugi = kTrue;
-    s.tekstsmerti = "Врач скончался";
+    lose(Staff::vrach, "Врач скончался");
   } else if (staffLoss == 9 && member(Staff::ohrana).est == kTrue) {
-    staffControls[static_cast<std::size_t>(Staff::ohrana)].chk->setValue(0);
-    s.smertslugi = kTrue;
-    s.tekstsmerti = "Охрану расстреляла из базук местная банда";
+    lose(Staff::ohrana, "Охрану расстреляла из базук местная банда");
   }
 }
 

@@ -1,9 +1,10 @@
 // A season's news draw, with the season's incident lines written above it.
+#include "season/news.h"
+
 #include "core/draw.h"
 #include "core/program.h"
 #include "core/torgov.h"
 #include "season/et.h"
-#include "season/news.h"
 
 namespace torgov {
 

@@ -33,6 +33,8 @@ constexpr std::array<std::int16_t, 5> numbers(std::initializer_list<std::int16_t
 
 inline constexpr std::int16_t kNewsRange = 150;  // a draw is round(r * 150)
 
+// One row a line, as the table reads.
+// clang-format off
 inline constexpr std::array<NewsItem, 50> kNews{{
     {.company = Company::oil, .grade = 5, .draws = numbers({53}), .text = "RussianOIL - Кто-то скупил слишком много нефти и не заплатил за неё"},
     {.company = Company::oil, .grade = 4, .draws = numbers({20, 52}), .text = "RussianOIL - Одна из добывающих станций закрыта - компания несёт убытки"},
@@ -85,5 +87,6 @@ inline constexpr std::array<NewsItem, 50> kNews{{
     {.company = Company::misumi, .grade = 2, .draws = numbers({18, 63, 127, 135}), .text = "Misumi - Цены на акции резко упали"},
     {.company = Company::misumi, .grade = 1, .draws = numbers({79, 90, 102, 136, 137}), .text = "Misumi - Цены на акции снижаются"},
 }};
+// clang-format on
 
 }  // namespace torgov

@@ -29,11 +29,17 @@ std::int64_t Torgov::shareIncome() const {
   return sum;
 }
 
-void Torgov::minusdohod() { dohod = clamp32(std::int64_t{dohod} - shareIncome()); }
+void Torgov::minusdohod() {
+  dohod = clamp32(std::int64_t{dohod} - shareIncome());
+}
 
-void Torgov::plusdohod() { dohod = clamp32(std::int64_t{dohod} + shareIncome()); }
+void Torgov::plusdohod() {
+  dohod = clamp32(std::int64_t{dohod} + shareIncome());
+}
 
-void Torgov::openGameover() { program().platform().showModal(program().open<gameover>()); }
+void Torgov::openGameover() {
+  program().platform().showModal(program().open<gameover>());
+}
 
 bool Torgov::endgame() {
   if (vershina != kTrue || all < kWinningWorth) return false;
@@ -96,15 +102,21 @@ void Torgov::cmdendturn_Click() {
   plusdohod();
   cennik();
   // The loan grows by 5% every season, compounding.
-  kredit = round32(static_cast<double>(std::int64_t{kredit} * 5) / 100.0 +
-                   static_cast<double>(kredit));
+  kredit =
+      round32(static_cast<double>(std::int64_t{kredit} * 5) / 100.0 + static_cast<double>(kredit));
   proverka();
 }
 
-void Torgov::cmdexit_Click() { openGameover(); }
+void Torgov::cmdexit_Click() {
+  openGameover();
+}
 
-void Torgov::cmdabout_Click() { program().platform().showModal(program().open<about>()); }
+void Torgov::cmdabout_Click() {
+  program().platform().showModal(program().open<about>());
+}
 
-void Torgov::vmdhelp2_Click() { program().platform().showModeless(program().open<help2>()); }
+void Torgov::vmdhelp2_Click() {
+  program().platform().showModeless(program().open<help2>());
+}
 
 }  // namespace torgov

@@ -1,0 +1,306 @@
+// The season's tables as the player meets them: every news draw 0..150 with
+// the lines and grades it brings, the longevity roll at every health level,
+// the order of a season's draws, and how the information windows are shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "fake_platform.h"
+#include "season/et.h"
+#include "season/gameover.h"
+
+namespace torgov {
+namespace {
+
+// A game started afresh for one probe: a death releases the main window,
+// so each probe that may end a life gets its own program.
+struct FreshGame {
+  test::FakePlatform platform;
+  Program program{platform};
+
+  FreshGame() {
+    platform.inputs = {"Тестер", "30"};
+    platform.rngFill = 0.0f;
+    program.start();
+    platform.rngFill.reset();
+    platform.draws.clear();
+    platform.modals.clear();
+  }
+  Torgov& game() { return *program.torgov(); }
+};
+
+// ---- news ------------------------------------------------------------
+
+struct NewsRow {
+  Company company;
+  std::int16_t grade;
+  std::vector<int> draws;
+  const char* text;
+};
+
+// The fifty items in the order a draw is scanned: companies as listed,
+// grades 5 down to 1.
+const std::vector<NewsRow>& newsRows() {
+  using C = Company;
+  // clang-format off
+  static const std::vector<NewsRow> rows{
+      {C::oil, 5, {53}, "RussianOIL - Кто-то скупил слишком много нефти и не заплатил за неё"},
+      {C::oil, 4, {20, 52}, "RussianOIL - Одна из добывающих станций закрыта - компания несёт убытки"},
+      {C::oil, 3, {21, 64, 149}, "RussianOIL - Акции дешевеют из-за плохого качества нефти"},
+      {C::oil, 2, {22, 33, 80, 91}, "RussianOIL - Все спились и не пошли на работу (в России так часто бывает)"},
+      {C::oil, 1, {43, 92, 103, 104, 148}, "RussianOIL - Белорусы опять расковыряли трубу по которой течёт нефть"},
+      {C::ntt, 5, {114}, "NTT - Такого невезения здесь не было давненько"},
+      {C::ntt, 4, {13, 65}, "NTT - Похоже у этой компании неприятности, да ещё какие"},
+      {C::ntt, 3, {93, 121, 128}, "NTT - Акции дешевеют, а что им ещё делать?"},
+      {C::ntt, 2, {81, 129, 138, 146}, "NTT - Низкое качество продукции повлияло на уровень стоимости акций"},
+      {C::ntt, 1, {36, 66, 105, 130, 139}, "NTT - Цены на акции снижаются с молниеносной скоростью"},
+      {C::gramada, 5, {54}, "Gramada - Генеральный директор компании умер, авторитет компании подорван"},
+      {C::gramada, 4, {82, 122}, "Gramada - Один из филиалов был взорван комуннистами"},
+      {C::gramada, 3, {1, 67, 106}, "Gramada - Акции дешевеют с бешеной скоростью"},
+      {C::gramada, 2, {23, 37, 41, 131}, "Gramada - Цены на акции снизились"},
+      {C::gramada, 1, {2, 28, 115, 140, 141}, "Gramada - Цены снижаются"},
+      {C::kodak, 5, {50}, "Kodak - Кокой-то экстримист обвинил эту компанию в мошенничистве"},
+      {C::kodak, 4, {11, 55}, "Kodak - Кончилась сырьё для изготовки плёнки"},
+      {C::kodak, 3, {68, 94, 132}, "Kodak - Акции дешевеют из-за низкого спроса фотопоратов"},
+      {C::kodak, 2, {10, 25, 83, 107}, "Kodak - Террористы расстреляли магазин Kodak, уменьшилась посещаемость"},
+      {C::kodak, 1, {35, 95, 108, 116, 123}, "Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась посещаемость"},
+      {C::microsoft, 5, {69}, "Microsoft - Компания опорафинилась по ошибке Дона Хиггса"},
+      {C::microsoft, 4, {42, 84}, "Microsoft - Очередная версия Windows окозалась неудачной"},
+      {C::microsoft, 3, {24, 56, 109}, "Microsoft - Дон Хиггс напился и целый день волялся в кустах, авторитет компании уменьшился"},
+      {C::microsoft, 2, {4, 14, 70, 96}, "Microsoft - Компанию в какой раз обвинили в мошенничестве"},
+      {C::microsoft, 1, {3, 49, 110, 117, 124}, "Microsoft - Цена на акции компании резко упали"},
+      {C::ibm, 5, {8}, "IBM - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию"},
+      {C::ibm, 4, {142, 143}, "IBM - Похоже у этой компании неприятности"},
+      {C::ibm, 3, {31, 71, 118}, "IBM - Акции дешевеют"},
+      {C::ibm, 2, {9, 44, 85, 125}, "IBM - Цены на акции резко упали"},
+      {C::ibm, 1, {57, 72, 97, 133, 147}, "IBM - Цены на акции снижаются"},
+      {C::mara, 5, {58}, "CocaCola - Взорвался завод по производству кока-колы"},
+      {C::mara, 4, {27, 73}, "CocaCola - Похоже у этой компании закончились запасы колы"},
+      {C::mara, 3, {5, 6, 34}, "CocaCola - Акции дешевеют"},
+      {C::mara, 2, {13, 51, 59, 74}, "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость"},
+      {C::mara, 1, {7, 32, 43, 75, 86}, "CocaCola - Цены на акции снижаются"},
+      {C::microsystem, 5, {87}, "Microsystem - Землетресение нарушило работоспособность компании"},
+      {C::microsystem, 4, {98, 111}, "Microsystem - Местная мафия взяла в заложники директора компании - пришлось платить выкуп"},
+      {C::microsystem, 3, {26, 60, 126}, "Microsystem - Местная мафия расстреляла из гранатомётов филиал компании"},
+      {C::microsystem, 2, {15, 38, 46, 119}, "Microsystem - Цены на акции резко упали"},
+      {C::microsystem, 1, {19, 76, 88, 99, 100}, "Microsystem - Местная мафия убила пару сотрудников, понизился авторитет компании"},
+      {C::creative, 5, {150}, "Creative - Директор компании изнасиловал секретаршу, понизился авторитет компании"},
+      {C::creative, 4, {30, 47}, "Creative - Компания погарела на выгодном дельце"},
+      {C::creative, 3, {61, 112, 144}, "Creative - Акции дешевеют из-за плохого качества продукции"},
+      {C::creative, 2, {16, 29, 39, 62}, "Creative - Низкое качество CD-ROM'ов повлияло на стоимость акций"},
+      {C::creative, 1, {17, 77, 89, 120, 145}, "Creative - Избыток продукции"},
+      {C::misumi, 5, {113}, "Misumi - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию"},
+      {C::misumi, 4, {90, 101}, "Misumi - Похоже у этой компании неприятности"},
+      {C::misumi, 3, {48, 78, 134}, "Misumi - Акции дешевеют из-за плохой репутации"},
+      {C::misumi, 2, {18, 63, 127, 135}, "Misumi - Цены на акции резко упали"},
+      {C::misumi, 1, {79, 90, 102, 136, 137}, "Misumi - Цены на акции снижаются"},
+  };
+  // clang-format on
+  return rows;
+}
+
+// The list above is typed by hand: its shape must be the news's own before
+// it can judge the game.
+TEST(NewsList, HasTheShapeOfTheFiftyItems) {
+  const auto& rows = newsRows();
+  ASSERT_EQ(rows.size(), 50u);
+  std::map<int, int> items;
+  for (const NewsRow& row : rows) {
+    EXPECT_EQ(row.draws.size(), static_cast<std::size_t>(6 - row.grade)) << row.text;
+    for (int n : row.draws) ++items[n];
+  }
+  for (int n = 0; n <= 150; ++n) {
+    int expected = 1;
+    if (n == 0 || n == 12 || n == 40 || n == 45) expected = 0;
+    if (n == 13 || n == 43 || n == 90) expected = 2;
+    EXPECT_EQ(items[n], expected) << "draw " << n;
+  }
+}
+
+class News : public test::StartedGame {};
+
+TEST_F(News, EveryDrawFrom0To150WritesItsLinesAndLeavesItsGrades) {
+  for (int n = 0; n <= 150; ++n) {
+    SCOPED_TRACE("draw " + std::to_string(n));
+    Torgov& t = game();
+    for (CompanyState& c : t.companies) c.novost = 0;
+    et& summary = program.open<et>();
+    t.nomerstroki = 0;
+    platform.draws.clear();
+    platform.rng = {static_cast<float>(n) / 150.0f};
+    {
+      Program::EventScope scope(program);
+      t.proverkapogoda();
+    }
+    ASSERT_EQ(t.brosokbirza, n);
+    EXPECT_EQ(platform.draws, std::vector<std::string>{"proverkapogoda"});
+
+    std::vector<std::string> lines;
+    std::array<std::int16_t, kCompanyCount> grades{};
+    for (const NewsRow& row : newsRows()) {
+      if (std::find(row.draws.begin(), row.draws.end(), n) == row.draws.end()) continue;
+      lines.emplace_back(row.text);
+      grades[static_cast<std::size_t>(row.company)] = row.grade;
+    }
+    EXPECT_EQ(t.nomerstroki, static_cast<std::int16_t>(lines.size()));
+    for (std::size_t i = 0; i < et::kLines; ++i)
+      EXPECT_EQ(summary.t[i]->text(), i < lines.size() ? lines[i] : "") << "line " << i;
+    for (std::size_t k = 0; k < kCompanyCount; ++k)
+      EXPECT_EQ(t.companies[k].novost, grades[k]) << kCompanies[k].stem;
+    program.unload(summary);
+  }
+}
+
+// ---- longevity --------------------------------------------------------
+
+struct Roll {
+  std::int16_t zdorovie;
+  int range;   // draw(range)
+  int target;  // the draw that hits
+  int years;   // added to the span on a hit; 0: death
+};
+
+constexpr std::array<Roll, 11> kRolls{{
+    {5, 3, 2, 1},
+    {4, 5, 3, 1},
+    {3, 8, 4, 1},
+    {2, 7, 7, 1},
+    {1, 10, 1, 1},
+    {0, 20, 10, 1},
+    {-1, 15, 5, -2},
+    {-2, 10, 5, -2},
+    {-3, 6, 3, -3},
+    {-4, 3, 2, -5},
+    {-5, 3, 1, 0},
+}};
+
+TEST(Longevity, EachLevelRollsItsOwnDrawAndHitsOnlyItsTarget) {
+  for (const Roll& roll : kRolls) {
+    // Just inside and just outside both ends of the values that round to
+    // the target.
+    const double step = 0.01 / roll.range;
+    const double lo = (roll.target - 0.5) / roll.range;
+    const double hi = (roll.target + 0.5) / roll.range;
+    struct Probe {
+      double r;
+      bool hit;
+    };
+    std::vector<Probe> probes{{lo + step, true}, {lo - step, false}};
+    if (hi < 1.0) {
+      probes.push_back({hi - step, true});
+      probes.push_back({hi + step, false});
+    } else {
+      probes.push_back({0.9999, true});
+    }
+    for (const Probe& probe : probes) {
+      SCOPED_TRACE("health " + std::to_string(roll.zdorovie) + ", r " + std::to_string(probe.r));
+      FreshGame fresh;
+      ProgramState& s = fresh.program.state();
+      s.zdorovie = roll.zdorovie;
+      s.srokjizni = 61;
+      fresh.platform.rng = {static_cast<float>(probe.r)};
+      bool over = false;
+      {
+        Program::EventScope scope(fresh.program);
+        over = fresh.game().proverkanadolgojitie();
+      }
+      EXPECT_EQ(fresh.platform.draws, std::vector<std::string>{"proverkanadolgojitie"});
+      const bool dies = probe.hit && roll.years == 0;
+      EXPECT_EQ(over, dies);
+      if (dies) {
+        ASSERT_EQ(fresh.platform.boxes.size(), 1u);
+        EXPECT_EQ(fresh.platform.boxes[0].title, "Смерть");
+        EXPECT_EQ(fresh.platform.boxes[0].text,
+                  "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
+        EXPECT_EQ(fresh.platform.modals, std::vector<std::string>{"gameover"});
+        EXPECT_EQ(fresh.program.torgov(), nullptr);
+        continue;
+      }
+      EXPECT_TRUE(fresh.platform.boxes.empty());
+      EXPECT_EQ(fresh.game().brosokzdorovie,
+                probe.hit ? roll.target : (probe.r < lo ? roll.target - 1 : roll.target + 1));
+      EXPECT_EQ(s.srokjizni, probe.hit ? 61 + roll.years : 61);
+      EXPECT_EQ(s.zdorovie, roll.zdorovie);
+    }
+  }
+}
+
+// ---- the order of a season's draws ------------------------------------
+
+std::vector<std::string> seasonDraws(bool guard) {
+  std::vector<std::string> draws{"zdorovie", "sluchai", "sluchai", "sluchai"};
+  if (!guard) draws.emplace_back("pizdelka");
+  draws.emplace_back("proverkanadolgojitie");
+  draws.insert(draws.end(), 3, "proverkapogoda");
+  draws.insert(draws.end(), 21, "cennikbirza");
+  draws.insert(draws.end(), 19, "cennik");
+  return draws;
+}
+
+class SeasonTurn : public test::StartedGame {};
+
+TEST_F(SeasonTurn, DrawsInTheOrderOfItsSteps) {
+  // 0.3: a quiet season at "Легко", nothing lost, nobody hurt.
+  platform.rngFill = 0.3f;
+  game().cmdendturn.click();
+  EXPECT_EQ(platform.draws, seasonDraws(false));
+  EXPECT_EQ(platform.modals, (std::vector<std::string>{"sloznostigri", "et"}));
+
+  // A guard keeps the street away: no fight is even drawn.
+  game().nalichnie = 1000000;
+  game().control("cmdohrana")->click();
+  ASSERT_EQ(game().member(Staff::ohrana).est, kTrue);
+  platform.draws.clear();
+  game().cmdendturn.click();
+  EXPECT_EQ(platform.draws, seasonDraws(true));
+}
+
+// ---- information windows --------------------------------------------
+
+using InformationWindows = test::StartedGame;
+
+TEST_F(InformationWindows, AboutBlocksTheGameAndHelpLetsItGoOn) {
+  platform.modals.clear();
+  game().cmdabout.click();
+  EXPECT_EQ(platform.modals, std::vector<std::string>{"about"});
+  ASSERT_NE(program.find<about>(), nullptr);
+  program.find<about>()->cmdexit.click();
+  EXPECT_EQ(program.find<about>(), nullptr);
+
+  game().vmdhelp2.click();
+  EXPECT_TRUE(std::find(platform.modals.begin(), platform.modals.end(), "help2") ==
+              platform.modals.end());
+  ASSERT_NE(program.find<help2>(), nullptr);
+  EXPECT_TRUE(platform.isShown(*program.find<help2>()));
+  EXPECT_TRUE(platform.isShown(game()));
+}
+
+TEST_F(InformationWindows, TheRulesTellTheirSectionsInOrder) {
+  game().vmdhelp2.click();
+  const std::string& rules = program.find<help2>()->Text1.text();
+  EXPECT_TRUE(program.find<help2>()->Text1.multiline());
+  // A phrase of each section, as the player reads them from the top.
+  const char* const sections[] = {
+      "10.000.000", "дворец",
+      "казино",     "КАК ЗАРАБОТАТЬ 10.000.000 $.",
+      "10%",        "КАК СТАТЬ ТОРГОВАНЦЕМ.",
+      "100.000",    "10 фишек",
+      "Удачи",
+  };
+  std::size_t at = 0;
+  for (const char* phrase : sections) {
+    const std::size_t found = rules.find(phrase, at);
+    ASSERT_NE(found, std::string::npos) << phrase;
+    at = found;
+  }
+  EXPECT_NE(rules.find(kContact), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torgov
