@@ -1,14 +1,18 @@
 // Feeds arbitrary bytes to the saved-game loader: whatever a file holds, the
-// loader must neither crash, hang nor read out of bounds, and a file it
-// refuses must leave the game untouched.
+// loader must neither crash, hang nor read out of bounds; a file it refuses
+// must leave the game untouched, and a game it takes must save to a file
+// that loads back to the very same game.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "core/cp1251.h"
 #include "core/program.h"
 #include "core/registry.h"
 #include "core/torgov.h"
+#include "persistence/savefile.h"
 
 namespace {
 
@@ -18,9 +22,7 @@ class FuzzPlatform : public torgov::Platform {
 
   void messageBox(std::string_view, std::string_view, torgov::Icon) override {}
   bool questionBox(std::string_view, std::string_view) override { return true; }
-  std::string inputBox(std::string_view, std::string_view, std::string_view) override {
-    return {};
-  }
+  std::string inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
   void showModal(torgov::Window&) override {}
   void showModeless(torgov::Window&) override {}
   void hide(torgov::Window&) override {}
@@ -55,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   program.start();
   torgov::Torgov& game = *program.torgov();
   const std::string before = snapshot(program);
-  if (!game.bizloadgame() && snapshot(program) != before) std::abort();
+  if (!game.bizloadgame()) {
+    if (snapshot(program) != before) std::abort();
+    return 0;
+  }
+  const std::optional<std::string> saved = torgov::cp1251::encode(torgov::writeSave(program));
+  if (!saved) std::abort();
+  platform.file = *saved;
+  if (!game.bizloadgame()) std::abort();
+  if (torgov::cp1251::encode(torgov::writeSave(program)) != saved) std::abort();
   return 0;
 }

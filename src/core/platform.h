@@ -40,6 +40,8 @@ class Platform {
   virtual void randomize() = 0;
 
   // Whole files as bytes; nullopt / false when the file system refuses.
+  // writeFile replaces a file only with a complete new one, never leaving it
+  // half-written (writeFileAtomically below does exactly that).
   virtual std::optional<std::string> readFile(const std::string& path) = 0;
   virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
 
@@ -59,5 +61,12 @@ class Platform {
   // Immediate end of the program with all its windows.
   [[noreturn]] virtual void endProgram() = 0;
 };
+
+// Writes a whole file so that it ends up either holding all of `bytes` or
+// exactly as it was: the bytes go to a temporary file beside the target
+// (the target's name with ".tmp~" added), reach the disk, and only then is
+// the temporary renamed over the target. False, with the temporary removed,
+// when any step fails.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace torgov

@@ -1,4 +1,6 @@
 // Saving and loading the game of the main window.
+#include <filesystem>
+
 #include "core/cp1251.h"
 #include "core/numbers.h"
 #include "core/program.h"
@@ -8,6 +10,15 @@
 
 namespace torgov {
 
+namespace {
+
+// The player chose the file by its name in the dialog; the message names it so.
+std::string fileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
 bool Torgov::bizsavegame() {
   ProgramState& s = g();
   const std::string path = s.failsave + ".trg";
@@ -15,7 +26,8 @@ bool Torgov::bizsavegame() {
   // The platform writes beside the target and renames over it only when the
   // whole file is down, so a failed save leaves an old game intact.
   if (!bytes || !program().platform().writeFile(path, *bytes)) {
-    inform("Игра не сохранена", "Не удалось записать файл " + path + ". Игра не сохранена.");
+    inform("Игра не сохранена",
+           "Не удалось записать файл " + fileName(path) + ". Игра не сохранена.");
     proverka();
     return false;
   }
@@ -27,14 +39,14 @@ bool Torgov::bizloadgame() {
   ProgramState& s = g();
   const std::optional<std::string> bytes = program().platform().readFile(s.failload);
   if (!bytes) {
-    inform("Игра не загружена", "Не удалось открыть файл " + s.failload + ".");
+    inform("Игра не загружена", "Не удалось открыть файл " + fileName(s.failload) + ".");
     return false;
   }
   LoadedGame loaded;
   LoadProblem problem;
   if (!readSave(*bytes, loaded, problem)) {
     inform("Игра не загружена",
-           "Файл " + s.failload + " не является сохранённой игрой: " +
+           "Файл " + fileName(s.failload) + " не является сохранённой игрой: " +
                (problem.line > 0 ? "строка " + num(problem.line) + ": " : std::string()) +
                problem.what + ".");
     return false;
@@ -73,8 +85,10 @@ bool Torgov::bizloadgame() {
   poroverkabirza();
   // The price boxes and the difficulty show what the file brought.
   txtcenarabochego.setText(num(cenarabochego));
-  for (std::size_t i = 0; i < kStaffCount; ++i) staffControls[i].txtcena->setText(num(staff[i].cena));
-  for (std::size_t i = 0; i < kAssetCount; ++i) assetControls[i].txtcena->setText(num(assets[i].cena));
+  for (std::size_t i = 0; i < kStaffCount; ++i)
+    staffControls[i].txtcena->setText(num(staff[i].cena));
+  for (std::size_t i = 0; i < kAssetCount; ++i)
+    assetControls[i].txtcena->setText(num(assets[i].cena));
   txtsloznost.setText(std::string(difficultyName(s.sloznost)));
   return true;
 }

@@ -1,10 +1,12 @@
 #include "persistence/savefile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/cp1251.h"
 #include "core/numbers.h"
 #include "core/program.h"
+#include "core/prompts.h"
 #include "core/registry.h"
 #include "core/torgov.h"
 
@@ -14,10 +16,9 @@ namespace {
 
 std::vector<std::string> buildLines() {
   std::vector<std::string> v = {
-      "sloznost", "imia",          "vozrast",        "nalichnie", "nedvizimost", "bank",
-      "procenti", "kredit",        "godikredita",    "rabocii",   "dohod",       "all",
-      "god",      "sezon",         "nazvaniesezona", "rashod",    "nomerrabochego",
-      "cenarabochego"};
+      "sloznost", "imia",   "vozrast",        "nalichnie", "nedvizimost",    "bank",
+      "procenti", "kredit", "godikredita",    "rabocii",   "dohod",          "all",
+      "god",      "sezon",  "nazvaniesezona", "rashod",    "nomerrabochego", "cenarabochego"};
   for (const StaffRow& row : kStaff) v.push_back("cena" + std::string(row.stem));
   v.push_back("normakredita");
   for (const StaffRow& row : kStaff) v.push_back(std::string(row.stem));
@@ -73,8 +74,8 @@ struct Range {
 };
 
 constexpr Range kRanges[] = {
-    {"sloznost", 1, 3},  {"sezon", 1, 4},   {"zdorovie", -5, 5}, {"polozenie", 0, 5},
-    {"vybory", 0, 4},    {"rabocii", 0, 50}, {"nomerrabochego", 0, 50},
+    {"sloznost", 1, 3}, {"sezon", 1, 4},    {"zdorovie", -5, 5},       {"polozenie", 0, 5},
+    {"vybory", 0, 4},   {"rabocii", 0, 50}, {"nomerrabochego", 0, 50},
 };
 
 std::optional<Range> rangeOf(const std::string& name) {
@@ -94,24 +95,47 @@ std::optional<Range> rangeOf(const std::string& name) {
 std::string trimBlanks(const std::string& s) {
   std::size_t b = 0;
   std::size_t e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
   return s.substr(b, e - b);
 }
 
-// A text is read from its first non-blank character up to the first comma,
-// or, when it begins with a quote, up to the closing quote.
+// A sign and digits, however many: a number, even one too large for any
+// variable, as opposed to a line that is no number at all.
+bool isNumeral(const std::string& s) {
+  const std::string t = trimBlanks(s);
+  std::size_t i = t.empty() || (t[0] != '-' && t[0] != '+') ? 0 : 1;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+// A byte no line of a saved game holds: the control characters (a carriage
+// return inside a line means its line ends were broken) and the one byte of
+// the code page that stands for no character, which no name typed in the
+// game can contain and no save could write back.
+std::optional<unsigned char> strayByte(const std::string& line) {
+  for (const char c : line) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || b == 0x98) return b;
+  }
+  return std::nullopt;
+}
+
+// A text is read from its first non-blank character up to the first comma
+// or the end of the line, or, when it begins with a quote, up to the closing
+// quote. Blanks at the end belong to the text: a name typed with them is
+// written with them and must come back so.
 std::string readText(const std::string& line) {
   std::size_t b = 0;
-  while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
+  while (b < line.size() && line[b] == ' ') ++b;
   if (b < line.size() && line[b] == '"') {
     const auto close = line.find('"', b + 1);
     return line.substr(b + 1, close == std::string::npos ? std::string::npos : close - b - 1);
   }
   const auto comma = line.find(',', b);
-  std::string text = line.substr(b, comma == std::string::npos ? std::string::npos : comma - b);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-  return text;
+  return line.substr(b, comma == std::string::npos ? std::string::npos : comma - b);
 }
 
 }  // namespace
@@ -131,10 +155,18 @@ std::string writeSave(Program& program) {
     const std::optional<VarRef> ref = lookupVar(program, name);
     std::string line;
     switch (ref->type) {
-      case VarType::I16: line = printInteger(*ref->i16); break;
-      case VarType::I32: line = printInteger(*ref->i32); break;
-      case VarType::Flag: line = *ref->i16 != 0 ? "True" : "False"; break;
-      case VarType::Text: line = *ref->text; break;
+      case VarType::I16:
+        line = printInteger(*ref->i16);
+        break;
+      case VarType::I32:
+        line = printInteger(*ref->i32);
+        break;
+      case VarType::Flag:
+        line = *ref->i16 != 0 ? "True" : "False";
+        break;
+      case VarType::Text:
+        line = *ref->text;
+        break;
     }
     out += line;
     out += "\r\n";
@@ -155,22 +187,25 @@ bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) 
     start = end + 1;
     if (lines.size() > names.size()) break;
   }
-  if (lines.size() != names.size()) {
-    problem = {0, lines.size() < names.size()
-                      ? "файл короче, чем нужно: " + num(static_cast<std::int64_t>(lines.size())) +
-                            " строк вместо " + num(static_cast<std::int64_t>(names.size()))
-                      : "файл длиннее, чем нужно: больше " +
-                            num(static_cast<std::int64_t>(names.size())) + " строк"};
-    return false;
-  }
+  // Line by line first, so that broken line ends are found where they are;
+  // then the count.
   game.values.assign(names.size(), {});
-  for (std::size_t i = 0; i < names.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(lines.size(), names.size()); ++i) {
     const int lineNo = static_cast<int>(i) + 1;
+    if (const auto stray = strayByte(lines[i])) {
+      problem = {lineNo, "недопустимый символ с кодом " + num(*stray) + " (" + names[i] + ")"};
+      return false;
+    }
     const std::string text = cp1251::decode(lines[i]);
     const VarType type = typeOf(names[i]);
     std::string& value = game.values[i];
     if (type == VarType::Text) {
       value = readText(text);
+      // Only a name the game itself would take can be saved again as it is.
+      if (const std::string why = nameProblem(value); names[i] == "imia" && !why.empty()) {
+        problem = {lineNo, "такое имя игра не сохранит: " + why + " (" + names[i] + ")"};
+        return false;
+      }
       continue;
     }
     if (type == VarType::Flag) {
@@ -183,9 +218,13 @@ bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) 
       continue;
     }
     const bool wide = type == VarType::I32;
+    const std::int64_t lo = wide ? kI32Min : kI16Min;
+    const std::int64_t hi = wide ? kI32Max : kI16Max;
     std::int64_t n = 0;
-    if (!parseWhole(text, wide ? kI32Min : kI16Min, wide ? kI32Max : kI16Max, n)) {
-      problem = {lineNo, "ожидалось целое число (" + names[i] + ")"};
+    if (!parseWhole(text, lo, hi, n)) {
+      problem = {lineNo, isNumeral(text) ? "число вне пределов " + num(lo) + ".." + num(hi) + " (" +
+                                               names[i] + ")"
+                                         : "ожидалось целое число (" + names[i] + ")"};
       return false;
     }
     if (const auto range = rangeOf(names[i]); range && (n < range->lo || n > range->hi)) {
@@ -195,19 +234,37 @@ bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) 
     }
     value = num(n);
   }
-  const auto at = [&](const char* name) -> const std::string& {
-    for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == name) return game.values[i];
-    return game.values.front();
-  };
-  if (at("rabocii") != at("nomerrabochego")) {
-    problem = {10, "число рабочих не совпадает с числом их зарплат"};
+  if (lines.size() != names.size()) {
+    const std::string needed = num(static_cast<std::int64_t>(names.size()));
+    problem = {0, lines.size() < names.size()
+                      ? "строк в файле " + num(static_cast<std::int64_t>(lines.size())) +
+                            ", а нужно " + needed
+                      : "строк в файле больше " + needed};
     return false;
   }
-  std::int64_t sezon = 0;
-  parseWhole(at("sezon"), 1, 4, sezon);
-  if (at("nazvaniesezona") != Torgov::seasonName(static_cast<std::int16_t>(sezon))) {
-    problem = {15, "название сезона не соответствует его номеру"};
+  // The lines that must agree with each other, checked once each is valid.
+  const auto lineOf = [&](std::string_view name) {
+    std::size_t i = 0;
+    while (i + 1 < names.size() && names[i] != name) ++i;
+    return i;
+  };
+  const std::size_t rabocii = lineOf("rabocii");
+  const std::size_t nomer = lineOf("nomerrabochego");
+  if (game.values[rabocii] != game.values[nomer]) {
+    problem = {static_cast<int>(nomer) + 1, "нанятых рабочих " + game.values[nomer] +
+                                                ", а в строке " + num(rabocii + 1) + " рабочих " +
+                                                game.values[rabocii] + " (nomerrabochego)"};
+    return false;
+  }
+  const std::size_t sezon = lineOf("sezon");
+  const std::size_t nazvanie = lineOf("nazvaniesezona");
+  std::int64_t number = 0;
+  parseWhole(game.values[sezon], 1, 4, number);
+  const std::string_view expected = Torgov::seasonName(static_cast<std::int16_t>(number));
+  if (game.values[nazvanie] != expected) {
+    problem = {static_cast<int>(nazvanie) + 1, "сезон " + game.values[sezon] + " называется «" +
+                                                   std::string(expected) + "», а не «" +
+                                                   game.values[nazvanie] + "» (nazvaniesezona)"};
     return false;
   }
   return true;

@@ -102,18 +102,19 @@ std::string savegame::path() const {
 
 void savegame::cmdsave_Click() {
   Platform& platform = program().platform();
-  if (txtsavegame.text().empty()) {
+  // A name typed with its extension is saved under that name, not doubled;
+  // the extension alone is no name.
+  const std::string& typed = txtsavegame.text();
+  if (typed.empty() || (typed.size() == kExtension.size() && endsWithExtension(typed))) {
     platform.messageBox("Нет имени", "Введите имя записываемой игры", Icon::Stop);
     return;
   }
   std::string target = path();
-  // A name typed with its extension is saved under that name, not doubled.
   if (endsWithExtension(target)) target.resize(target.size() - kExtension.size());
   const std::string file = target + std::string(kExtension);
   if (platform.fileExists(file) &&
-      !platform.questionBox("Сохранение",
-                            "Файл " + fs::path(file).filename().string() +
-                                " уже есть. Заменить его?"))
+      !platform.questionBox(
+          "Сохранение", "Файл " + fs::path(file).filename().string() + " уже есть. Заменить его?"))
     return;
   program().state().failsave = target;
   if (Torgov* main = program().torgov()) main->bizsavegame();
@@ -131,7 +132,9 @@ void savegame::cmdload_Click() {
   close();
 }
 
-void savegame::cmdexit_Click() { close(); }
+void savegame::cmdexit_Click() {
+  close();
+}
 
 void savegame::close() {
   ProgramState& s = program().state();

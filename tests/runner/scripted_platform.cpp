@@ -160,25 +160,8 @@ std::optional<std::string> ScriptedPlatform::readFile(const std::string& path) {
 }
 
 bool ScriptedPlatform::writeFile(const std::string& path, const std::string& bytes) {
-  // Written beside the target and renamed over it, so a failed write never
-  // damages what was there.
-  const std::string temporary = path + ".tmp~";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  // The same write as the game's own: beside the target, then renamed over it.
+  return writeFileAtomically(path, bytes);
 }
 
 void ScriptedPlatform::endProgram() {

@@ -1,0 +1,597 @@
+// Saved games: the damaged files the loader refuses (leaving the game as it
+// was), the reading rules it accepts, the wages it shares out, the path the
+// dialog builds, the write that never half-replaces a file, and the code
+// page every Russian text of the game must survive.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "casino/kazino.h"
+#include "casino/payvhod.h"
+#include "core/cp1251.h"
+#include "core/hints.h"
+#include "core/platform.h"
+#include "core/registry.h"
+#include "core/sloznostigri.h"
+#include "fake_platform.h"
+#include "persistence/savefile.h"
+#include "persistence/savegame.h"
+#include "season/et.h"
+#include "season/gameover.h"
+#include "season/news.h"
+#include "season/zdorov.h"
+
+namespace torgov {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> splitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Line k (1-based) replaced by `text` (Windows-1251 bytes).
+std::string withLine(std::vector<std::string> lines, std::size_t k, const std::string& text) {
+  lines.at(k - 1) = text;
+  return joinLines(lines);
+}
+
+std::string win1251(const std::string& utf8) {
+  return cp1251::encode(utf8).value();
+}
+
+// Everything a load could touch: every variable of the registry and every
+// control of the main window.
+std::string snapshot(Program& program) {
+  std::string all;
+  for (const VarDesc& var : registry()) {
+    for (std::size_t i = 0; i < var.count; ++i) {
+      const std::string name = var.count > 1 ? var.name + "(" + std::to_string(i) + ")" : var.name;
+      if (const auto ref = lookupVar(program, name)) all += name + "=" + formatVar(*ref) + "\n";
+    }
+  }
+  for (const Control* c : program.torgov()->controls()) {
+    all += c->name() + ":" + c->caption() + "|" + c->text() + "|" + std::to_string(c->value()) +
+           (c->visible() ? "|shown" : "|hidden") + "\n";
+  }
+  return all;
+}
+
+class SavedGames : public test::StartedGame {
+ protected:
+  // The running game as it would be saved, line by line.
+  std::vector<std::string> savedLines() { return splitLines(win1251(writeSave(program))); }
+
+  // Offers `bytes` as the file game.trg and loads it.
+  bool load(const std::string& bytes) {
+    platform.files["game.trg"] = bytes;
+    program.state().failload = "game.trg";
+    return game().bizloadgame();
+  }
+
+  std::string var(const std::string& name) { return formatVar(*lookupVar(program, name)); }
+};
+
+TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
+  // A game that owns something, so that a half-applied load would show.
+  game().nalichnie = 1000000;
+  game().cmdraboci_Click();
+  game().cmdasset_Click(Asset::bar);
+  game().cmdstaff_Click(Staff::vrach);
+  const std::vector<std::string> good = savedLines();
+  ASSERT_EQ(good.size(), 166u);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string problem;
+  };
+  const auto cut = [&](std::size_t n) {
+    return joinLines(std::vector<std::string>(good.begin(), good.begin() + n));
+  };
+  std::vector<std::string> crOnly = good;
+  crOnly[1] += "\r" + crOnly[2];  // the name line ends in CR alone
+  crOnly.erase(crOnly.begin() + 2);
+  std::vector<std::string> workersApart = good;
+  workersApart[9] = " 3 ";
+  // Cut inside a line: what is left of it may still read, or may not.
+  const std::string cutInNumber = cut(120) + " 12";
+  const std::string cutInBoolean = cut(42) + "Fa";
+
+  const std::vector<Case> cases = {
+      {"empty", "", "строк в файле 0, а нужно 166"},
+      {"cut after 100 lines", cut(100), "строк в файле 100, а нужно 166"},
+      {"cut inside a number", cutInNumber, "строк в файле 121, а нужно 166"},
+      {"cut inside a boolean", cutInBoolean, "строка 43: ожидалось True или False (vershina)"},
+      {"one line too many", joinLines(good) + " 0 \r\n", "строк в файле больше 166"},
+      {"an empty line at the end", joinLines(good) + "\r\n", "строк в файле больше 166"},
+      {"a letter in a number", withLine(good, 4, " 98l499 "),
+       "строка 4: ожидалось целое число (nalichnie)"},
+      {"an empty number", withLine(good, 3, ""), "строка 3: ожидалось целое число (vozrast)"},
+      {"a fraction", withLine(good, 5, " 10.5 "), "строка 5: ожидалось целое число (nedvizimost)"},
+      {"a business marker 2", withLine(good, 44, " 2 "),
+       "строка 44: значение 2 вне допустимых пределов 0..1 (bar)"},
+      {"a staff marker -1", withLine(good, 23, "-1 "),
+       "строка 23: значение -1 вне допустимых пределов 0..1 (vrach)"},
+      {"an item marker 2", withLine(good, 98, " 2 "),
+       "строка 98: значение 2 вне допустимых пределов 0..1 (castle)"},
+      {"season 5 with Весна", withLine(good, 14, " 5 "),
+       "строка 14: значение 5 вне допустимых пределов 1..4 (sezon)"},
+      {"season 2 with Весна", withLine(good, 14, " 2 "),
+       "строка 15: сезон 2 называется «Лето», а не «Весна» (nazvaniesezona)"},
+      {"health 9", withLine(good, 38, " 9 "),
+       "строка 38: значение 9 вне допустимых пределов -5..5 (zdorovie)"},
+      {"health -6", withLine(good, 38, "-6 "),
+       "строка 38: значение -6 вне допустимых пределов -5..5 (zdorovie)"},
+      {"rank 6", withLine(good, 40, " 6 "),
+       "строка 40: значение 6 вне допустимых пределов 0..5 (polozenie)"},
+      {"election break 5", withLine(good, 41, " 5 "),
+       "строка 41: значение 5 вне допустимых пределов 0..4 (vybory)"},
+      {"difficulty 0", withLine(good, 1, " 0 "),
+       "строка 1: значение 0 вне допустимых пределов 1..3 (sloznost)"},
+      {"51 workers", withLine(good, 10, " 51 "),
+       "строка 10: значение 51 вне допустимых пределов 0..50 (rabocii)"},
+      {"workers and their count apart", joinLines(workersApart),
+       "строка 17: нанятых рабочих 1, а в строке 10 рабочих 3 (nomerrabochego)"},
+      {"news grade 6", withLine(good, 26, " 6 "),
+       "строка 26: значение 6 вне допустимых пределов 0..5 (novostmicrosoft)"},
+      {"a percent of 101", withLine(good, 157, " 101 "),
+       "строка 157: значение 101 вне допустимых пределов 0..100 (prmicrosoft)"},
+      {"a percent of -1", withLine(good, 166, "-1 "),
+       "строка 166: значение -1 вне допустимых пределов 0..100 (prkodak)"},
+      {"a bad boolean", withLine(good, 43, "Flase"),
+       "строка 43: ожидалось True или False (vershina)"},
+      {"a boolean as a number", withLine(good, 43, "-1"),
+       "строка 43: ожидалось True или False (vershina)"},
+      {"a boolean in lower case", withLine(good, 43, "true"),
+       "строка 43: ожидалось True или False (vershina)"},
+      {"a byte that is no character", withLine(good, 2, "\xD2\x98\xF1\xF2"),
+       "строка 2: недопустимый символ с кодом 152 (imia)"},
+      {"a zero byte", withLine(good, 6, std::string(" 0\0 ", 4)),
+       "строка 6: недопустимый символ с кодом 0 (bank)"},
+      {"letters of the page in a number", withLine(good, 7, "\xEF\xFF\xF2\xFC"),
+       "строка 7: ожидалось целое число (procenti)"},
+      {"a name line ending in CR only", joinLines(crOnly),
+       "строка 2: недопустимый символ с кодом 13 (imia)"},
+      {"a huge number", withLine(good, 4, " 99999999999999999999 "),
+       "строка 4: число вне пределов -2147483648..2147483647 (nalichnie)"},
+      {"a money figure one past its width", withLine(good, 4, " 2147483648 "),
+       "строка 4: число вне пределов -2147483648..2147483647 (nalichnie)"},
+      {"a count beyond 16 bits", withLine(good, 3, " 32768 "),
+       "строка 3: число вне пределов -32768..32767 (vozrast)"},
+      {"a quoted name with a comma", withLine(good, 2, win1251("\"Пётр, Заречный\"")),
+       "строка 2: такое имя игра не сохранит: запятая (imia)"},
+      {"a quoted name with a leading blank", withLine(good, 2, win1251("\" Пётр\"")),
+       "строка 2: такое имя игра не сохранит: пробел в начале (imia)"},
+      {"a name with a quote inside", withLine(good, 2, win1251("Пётр \"Ж\"")),
+       "строка 2: такое имя игра не сохранит: двойная кавычка (imia)"},
+      {"another kind of file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+       "строка 1: ожидалось целое число (sloznost)"},
+  };
+  ASSERT_GE(cases.size(), 15u);
+
+  platform.boxes.clear();
+  program.state().failload = "game.trg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.files = {{"game.trg", c.bytes}};
+    const std::string before = snapshot(program);
+    EXPECT_FALSE(game().bizloadgame());
+    EXPECT_EQ(snapshot(program), before);
+    // Nothing written: the one file is still the one offered.
+    EXPECT_EQ(platform.files, (std::map<std::string, std::string>{{"game.trg", c.bytes}}));
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, "Игра не загружена");
+    EXPECT_EQ(platform.boxes[0].text,
+              "Файл game.trg не является сохранённой игрой: " + c.problem + ".");
+    platform.boxes.clear();
+  }
+}
+
+TEST_F(SavedGames, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+  program.state().failload = "nowhere/game.trg";
+  const std::string before = snapshot(program);
+  EXPECT_FALSE(game().bizloadgame());
+  EXPECT_EQ(snapshot(program), before);
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.boxes[0].title, "Игра не загружена");
+  EXPECT_EQ(platform.boxes[0].text, "Не удалось открыть файл game.trg.");
+}
+
+TEST_F(SavedGames, TheReadingRulesTakeWhatTheFormatAllows) {
+  const std::vector<std::string> good = savedLines();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* variable;
+    std::string value;
+  };
+  std::string lfOnly = joinLines(good);
+  for (std::size_t at = lfOnly.find("\r\n"); at != std::string::npos; at = lfOnly.find("\r\n", at))
+    lfOnly.erase(at, 1);
+  const std::string noLastLineEnd = joinLines(good).substr(0, joinLines(good).size() - 2);
+  const std::vector<Case> cases = {
+      {"a number without blanks", withLine(good, 13, "2010"), "god", "2010"},
+      {"a number between many blanks", withLine(good, 4, "     777    "), "nalichnie", "777"},
+      {"a negative number", withLine(good, 38, "-5 "), "zdorovie", "-5"},
+      {"the smallest money figure", withLine(good, 9, "-2147483648 "), "godikredita",
+       "-2147483648"},
+      {"a name in quotes", withLine(good, 2, win1251("\"Пётр Заречный\"")), "imia",
+       "Пётр Заречный"},
+      {"a name up to its comma", withLine(good, 2, win1251("Пётр, Заречный")), "imia", "Пётр"},
+      {"a name after leading blanks", withLine(good, 2, win1251("   Пётр")), "imia", "Пётр"},
+      {"a name keeps its trailing blanks", withLine(good, 2, win1251("Пётр  ")), "imia", "Пётр  "},
+      {"an empty name", withLine(good, 2, ""), "imia", ""},
+      {"a name in every letter of the page",
+       withLine(good, 2,
+                win1251("Ёё АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя")),
+       "imia", "Ёё АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя"},
+      {"a boolean between blanks", withLine(good, 43, "  True "), "vershina", "-1"},
+      {"line ends of LF alone", lfOnly, "god", "1999"},
+      {"no line end after the last line", noLastLineEnd, "prkodak", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.boxes.clear();
+    ASSERT_TRUE(load(c.bytes));
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(var(c.variable), c.value);
+  }
+}
+
+TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
+  // Each line gets a value of its own within its range, none of them what a
+  // new game holds: whatever the file carries must replace the fresh game's.
+  Torgov& g = game();
+  const std::vector<std::string>& names = saveLines();
+  ASSERT_EQ(names.size(), 166u);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const VarRef ref = *lookupVar(program, names[i]);
+    if (ref.type == VarType::I32) *ref.i32 = -100000 - static_cast<std::int32_t>(i) * 997;
+    if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
+  }
+  program.state().imia = "Фёдор Ёлкин ";
+  program.state().sloznost = 3;
+  program.state().zdorovie = -4;
+  g.sezon = 4;
+  g.nazvaniesezona = "Зима";
+  g.polozenie = 5;
+  g.vybory = 0;
+  g.vershina = kTrue;
+  g.rabocii = g.nomerrabochego = 7;
+  for (AssetState& a : g.assets) a.marker = 0;
+  g.asset(Asset::hotel4).marker = 1;
+  g.asset(Asset::air).marker = 1;
+  for (StaffState& m : g.staff) m.marker = 0;
+  g.member(Staff::advokat).marker = 1;
+  for (std::size_t k = 0; k < kCompanyCount; ++k) {
+    g.companies[k].novost = static_cast<std::int16_t>(k % 6);
+    g.companies[k].pr = static_cast<std::int32_t>(k * 11);
+  }
+  const std::string bytes = win1251(writeSave(program));
+  std::vector<std::string> expected;
+  for (const std::string& name : names) expected.push_back(formatVar(*lookupVar(program, name)));
+
+  test::FakePlatform other;
+  other.inputs = {"", ""};
+  other.rngFill = 0.5f;
+  Program fresh(other);
+  fresh.start();
+  other.files["game.trg"] = bytes;
+  fresh.state().failload = "game.trg";
+  ASSERT_TRUE(fresh.torgov()->bizloadgame());
+  EXPECT_TRUE(other.boxes.empty());
+  // The status refresh and the exchange recompute what follows from the
+  // rest; every other line holds exactly what was saved.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (name == "procenti" || name == "all" || name.rfind("dahod", 0) == 0 ||
+        name.rfind("stoimostakcii", 0) == 0 || name.rfind("prodazaakcii", 0) == 0)
+      continue;
+    EXPECT_EQ(formatVar(*lookupVar(fresh, name)), expected[i]) << "line " << i + 1 << " " << name;
+  }
+  Torgov& f = *fresh.torgov();
+  EXPECT_EQ(f.asset(Asset::hotel4).est, kTrue);
+  EXPECT_EQ(f.asset(Asset::air).est, kTrue);
+  EXPECT_EQ(f.asset(Asset::bar).est, kFalse);
+  EXPECT_EQ(f.member(Staff::advokat).est, kTrue);
+  EXPECT_EQ(f.member(Staff::vrach).est, kFalse);
+  EXPECT_EQ(f.control("chkhotel4")->value(), 1);
+  EXPECT_EQ(f.control("chkair")->value(), 1);
+  EXPECT_TRUE(f.cmdup.visible());
+  EXPECT_FALSE(f.cmdzdorovie.visible());
+  EXPECT_EQ(f.txtsloznost.text(), "Трудно");
+  EXPECT_EQ(f.txtvremia.text(), "Зима    " + expected[12]);
+}
+
+TEST_F(SavedGames, WorkersWagesAreSharedOutNeverBelowZero) {
+  std::vector<std::string> lines = savedLines();
+  lines[9] = lines[16] = " 2 ";  // two workers
+  lines[43] = " 1 ";             // a bar
+  lines[65] = " 630 ";           // whose upkeep is 630
+  lines[15] = " 100 ";           // of a season expense that is smaller still
+  ASSERT_TRUE(load(joinLines(lines)));
+  EXPECT_EQ(var("rashodrabochego(1)"), "0");
+  EXPECT_EQ(var("rashodrabochego(2)"), "0");
+  EXPECT_EQ(var("rashod"), "100");
+  game().cmdrabocisell_Click();
+  game().cmdrabocisell_Click();
+  EXPECT_EQ(var("rashod"), "100");
+
+  // 10 dollars over three workers: 4, 3 and 3.
+  lines[9] = lines[16] = " 3 ";
+  lines[43] = " 0 ";
+  lines[15] = " 10 ";
+  ASSERT_TRUE(load(joinLines(lines)));
+  EXPECT_EQ(var("rashodrabochego(1)"), "4");
+  EXPECT_EQ(var("rashodrabochego(2)"), "3");
+  EXPECT_EQ(var("rashodrabochego(3)"), "3");
+}
+
+// The write fails after `written` bytes of the temporary file, as a full disk
+// would make it, and the temporary is gone again.
+class FailingPlatform : public test::FakePlatform {
+ public:
+  std::size_t written = 100;
+  bool writeFile(const std::string& path, const std::string& bytes) override {
+    files[path + ".tmp~"] = bytes.substr(0, written);
+    files.erase(path + ".tmp~");
+    return false;
+  }
+};
+
+TEST(SavingFails, AFailedSaveSaysSoAndLeavesTheOldFile) {
+  FailingPlatform platform;
+  platform.inputs = {"", ""};
+  platform.rngFill = 0.5f;
+  Program program(platform);
+  program.start();
+  platform.files["game1.trg"] = "the old game";
+  program.state().failsave = "game1";
+  EXPECT_FALSE(program.torgov()->bizsavegame());
+  EXPECT_EQ(platform.files, (std::map<std::string, std::string>{{"game1.trg", "the old game"}}));
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.boxes[0].title, "Игра не сохранена");
+  EXPECT_EQ(platform.boxes[0].text, "Не удалось записать файл game1.trg. Игра не сохранена.");
+}
+
+TEST_F(SavedGames, ANameOutsideTheCodePageIsNotSaved) {
+  program.state().imia = "Пётр 中";
+  program.state().failsave = "game1";
+  EXPECT_FALSE(game().bizsavegame());
+  EXPECT_TRUE(platform.files.empty());
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.boxes[0].title, "Игра не сохранена");
+}
+
+// ---- the dialog's path ------------------------------------------------
+
+TEST_F(SavedGames, ThePathJoinsDirectoryAndNameWithoutDoublingTheRoot) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("torgov-save-dialog-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  struct Case {
+    std::string directory;
+    const char* typed;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"/", "game1", "/game1.trg"},
+      {"/", "game1.trg", "/game1.trg"},
+      {dir.string(), "game1", (dir / "game1.trg").string()},
+      {dir.string(), "game1.TRG", (dir / "game1.trg").string()},
+      {dir.string(), "game1.trg.trg", (dir / "game1.trg.trg").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory + " + " + c.typed);
+    platform.files.clear();
+    program.state().rezimsave = kTrue;
+    program.state().rezimload = kFalse;
+    savegame& dialog = program.open<savegame>();
+    dialog.Dirsave.select(c.directory);
+    dialog.txtsavegame.type(c.typed);
+    dialog.cmdsave.click();
+    ASSERT_EQ(platform.files.size(), 1u);
+    EXPECT_EQ(platform.files.begin()->first, c.written);
+    EXPECT_EQ(program.find<savegame>(), nullptr);
+  }
+  fs::remove_all(dir);
+}
+
+// ---- the atomic write -------------------------------------------------
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Of its own process and test: other builds may run the same tests now.
+    dir = fs::temp_directory_path() /
+          ("torgov-atomic-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    target = (dir / "game1.trg").string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir;
+  std::string target;
+};
+
+TEST_F(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporary) {
+  write(target, std::string(5000, 'o'));
+  const std::string bytes = "new game\r\n";
+  ASSERT_TRUE(writeFileAtomically(target, bytes));
+  EXPECT_EQ(read(target), bytes);
+  EXPECT_EQ(entries(), std::vector<std::string>{"game1.trg"});
+  ASSERT_TRUE(writeFileAtomically((dir / "game2.trg").string(), ""));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"game1.trg", "game2.trg"}));
+}
+
+TEST_F(AtomicWrite, AWriteThatFailsPartWayLeavesTheOldFileByteForByte) {
+  std::string old;
+  for (int i = 0; i < 166; ++i) old += " " + std::to_string(i * 7919) + " \r\n";
+  write(target, old);
+  const std::string bytes(64 * 1024, 'x');
+  // The system refuses to let any file grow past 4 KiB: the temporary is
+  // written in part, then the write fails, as on a full disk.
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  void (*const oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = writeFileAtomically(target, bytes);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(read(target) == old) << "the old file changed";
+  EXPECT_EQ(entries(), std::vector<std::string>{"game1.trg"});
+}
+
+TEST_F(AtomicWrite, FailsWithoutTouchingAnythingWhenTheFileCannotBeMade) {
+  write(target, "old");
+  // No such directory.
+  EXPECT_FALSE(writeFileAtomically((dir / "missing" / "game1.trg").string(), "new"));
+  // The target is a directory.
+  fs::create_directory(dir / "folder.trg");
+  EXPECT_FALSE(writeFileAtomically((dir / "folder.trg").string(), "new"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.trg"));
+  // Something that is not a file stands where the temporary goes.
+  fs::create_directory(target + ".tmp~");
+  EXPECT_FALSE(writeFileAtomically(target, "new"));
+  EXPECT_EQ(read(target), "old");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"folder.trg", "game1.trg", "game1.trg.tmp~"}));
+}
+
+// ---- the code page ----------------------------------------------------
+
+// The string literals of a source file that hold more than ASCII.
+std::vector<std::string> russianLiterals(const std::string& source) {
+  std::vector<std::string> found;
+  std::size_t i = 0;
+  while (i < source.size()) {
+    if (source.compare(i, 2, "//") == 0) {
+      i = source.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (source.compare(i, 2, "/*") == 0) {
+      i = source.find("*/", i + 2);
+      if (i == std::string::npos) break;
+      i += 2;
+    } else if (source[i] == '\'' || source[i] == '"') {
+      const char quote = source[i++];
+      std::string literal;
+      while (i < source.size() && source[i] != quote) {
+        if (source[i] == '\\') literal += source[i++];
+        if (i < source.size()) literal += source[i++];
+      }
+      ++i;
+      const bool wide =
+          std::any_of(literal.begin(), literal.end(), [](char c) { return (c & 0x80) != 0; });
+      if (quote == '"' && wide) found.push_back(literal);
+    } else {
+      ++i;
+    }
+  }
+  return found;
+}
+
+TEST_F(SavedGames, EveryRussianTextOfTheGameSurvivesTheCodePage) {
+  std::vector<std::string> texts;
+  // Every window, with what its controls show when it is made.
+  std::vector<std::unique_ptr<Window>> windows;
+  windows.push_back(std::make_unique<sloznostigri>(program));
+  windows.push_back(std::make_unique<et>(program));
+  windows.push_back(std::make_unique<zdorov>(program));
+  windows.push_back(std::make_unique<payvhod>(program));
+  windows.push_back(std::make_unique<kazino>(program));
+  windows.push_back(std::make_unique<savegame>(program));
+  windows.push_back(std::make_unique<gameover>(program));
+  windows.push_back(std::make_unique<about>(program));
+  windows.push_back(std::make_unique<help2>(program));
+  std::vector<const Window*> all{&game()};
+  for (const auto& w : windows) all.push_back(w.get());
+  for (const Window* w : all) {
+    texts.push_back(w->caption());
+    for (const Control* c : w->controls()) {
+      texts.push_back(c->caption());
+      texts.push_back(c->text());
+      for (const std::string& item : c->items()) texts.push_back(item);
+    }
+  }
+  for (const Hint& h : hints()) texts.push_back(h.text);
+  for (const NewsItem& n : kNews) texts.emplace_back(n.text);
+  for (std::int16_t z = -5; z <= 5; ++z) texts.emplace_back(zdorov::phrase(z));
+  for (std::int16_t s = 1; s <= 4; ++s) texts.emplace_back(Torgov::seasonName(s));
+  for (std::int16_t d = 1; d <= 3; ++d) texts.emplace_back(Torgov::difficultyName(d));
+  // And every message and text written anywhere in the game's sources.
+  fs::path src = fs::absolute(__FILE__);
+  while (src.has_parent_path() && src != src.parent_path() &&
+         !fs::exists(src / "src" / "persistence" / "savefile.cpp"))
+    src = src.parent_path();
+  src /= "src";
+  ASSERT_TRUE(fs::is_directory(src)) << src;
+  std::size_t fromSources = 0;
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    const std::string ext = e.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::string& literal : russianLiterals(source)) {
+      texts.push_back(std::move(literal));
+      ++fromSources;
+    }
+  }
+  // The messages alone are some hundreds; finding few means the search broke.
+  EXPECT_GT(fromSources, 300u);
+
+  std::size_t russian = 0;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const auto bytes = cp1251::encode(text);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(cp1251::decode(*bytes), text);
+    if (bytes->size() != text.size()) ++russian;
+  }
+  EXPECT_GT(russian, 400u);
+}
+
+}  // namespace
+}  // namespace torgov
