@@ -31,7 +31,7 @@ class Platform {
   virtual void hide(Window& window) = 0;
   // The window is closed for good; the program releases it afterwards.
   virtual void unload(Window& window) = 0;
-  // The window's caption or controls were rebuilt and must be shown again.
+  // Whether the window is on screen now (shown and not hidden or unloaded).
   virtual bool isShown(const Window& window) const = 0;
 
   // A uniform single-precision value in [0, 1). `procedure` names the game

@@ -11,6 +11,8 @@ std::string nameProblem(const std::string& name) {
   if (name.find(',') != std::string::npos) return "запятая";
   if (name.find('"') != std::string::npos) return "двойная кавычка";
   if (!name.empty() && name.front() == ' ') return "пробел в начале";
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "управляющие символы";
   if (!cp1251::encodable(name)) return "символы вне кириллицы и латиницы";
   return {};
 }
@@ -21,8 +23,9 @@ std::string askName(Platform& platform) {
     const std::string problem = nameProblem(name);
     if (problem.empty()) return name;
     platform.messageBox("Имя",
-                        "В имени нельзя использовать запятую, двойную кавычку, пробелы в начале "
-                        "и символы, которых нет в русской и латинской раскладке (здесь: " +
+                        "В имени нельзя использовать запятую, двойную кавычку, пробелы в начале, "
+                        "управляющие символы и символы, которых нет в русской и латинской "
+                        "раскладке (здесь: " +
                             problem + ").",
                         Icon::Information);
   }

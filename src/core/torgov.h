@@ -227,6 +227,7 @@ class Torgov : public Window {
   void inform(std::string_view title, std::string_view text);
   // A result that would leave the 32-bit range: refused, nothing changes.
   void refuseTooLarge();
+  void keepTicked(Control& box, Flag& est);
   void showStaffButtons(Staff who, bool visible);
   std::int64_t shareIncome() const;
   void rebuildWages();

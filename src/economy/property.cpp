@@ -63,10 +63,7 @@ void Torgov::chkasset_Click(Asset a) {
   const std::int64_t limit = std::int64_t{normakredita} - row.kredit;
   if (!fits32(cash) || !fits32(property) || !fits32(expense) || !fits32(revenue) ||
       !fits32(limit)) {
-    // The player's click already cleared the tick: put it back unsold.
-    s.est = kFalse;
-    box.setValue(1);
-    s.est = kTrue;
+    keepTicked(box, s.est);
     return refuseTooLarge();
   }
   s.marker = 0;
@@ -82,6 +79,14 @@ void Torgov::chkasset_Click(Asset a) {
 
 void Torgov::inform(std::string_view title, std::string_view text) {
   program().platform().messageBox(title, text, Icon::Information);
+}
+
+void Torgov::keepTicked(Control& box, Flag& est) {
+  // The click already cleared the tick of something that stays owned: the
+  // tick goes back while the flag is briefly clear, so nothing is sold.
+  est = kFalse;
+  box.setValue(1);
+  est = kTrue;
 }
 
 void Torgov::refuseTooLarge() {

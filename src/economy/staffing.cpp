@@ -69,9 +69,7 @@ void Torgov::chkstaff_Click(Staff who) {
   }
   const std::int64_t expense = std::int64_t{rashod} - s.rashod;
   if (!fits32(expense)) {
-    s.est = kFalse;
-    box.setValue(1);
-    s.est = kTrue;
+    keepTicked(box, s.est);
     return refuseTooLarge();
   }
   s.marker = 0;

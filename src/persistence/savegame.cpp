@@ -68,6 +68,9 @@ void savegame::showDirectory(const std::string& path) {
       }
     }
   }
+  // ".." leads up a level, as long as there is a level above.
+  const fs::path here(path);
+  if (here.has_relative_path()) dirs.insert(dirs.begin(), "..");
   Dirsave.setItems(std::move(dirs));
   filesave.setText(path);
   filesave.setItems(std::move(files));
@@ -84,6 +87,14 @@ void savegame::disksave_Change() {
 }
 
 void savegame::Dirsave_Change() {
+  // A path reached through ".." is shown in its plain form; writing it back
+  // raises this handler once more with the plain path.
+  fs::path plain = fs::path(Dirsave.text()).lexically_normal();
+  if (plain.has_relative_path() && !plain.has_filename()) plain = plain.parent_path();
+  if (plain.string() != Dirsave.text() && !plain.empty()) {
+    Dirsave.setText(plain.string());
+    return;
+  }
   const std::string dir = Dirsave.text();
   if (!program().platform().listDirectory(dir)) return;
   showDirectory(dir);

@@ -422,6 +422,26 @@ TEST_F(SavedGames, ThePathJoinsDirectoryAndNameWithoutDoublingTheRoot) {
   fs::remove_all(dir);
 }
 
+TEST_F(SavedGames, TheDirectoryListLeadsUpByDotDotToThePlainParent) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("torgov-save-up-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "games");
+  program.state().rezimload = kTrue;
+  program.state().rezimsave = kFalse;
+  savegame& dialog = program.open<savegame>();
+  dialog.Dirsave.select((dir / "games").string());
+  ASSERT_FALSE(dialog.Dirsave.items().empty());
+  EXPECT_EQ(dialog.Dirsave.items().front(), "..");
+  dialog.Dirsave.select((dir / "games" / "..").string());
+  EXPECT_EQ(dialog.Dirsave.text(), dir.string());
+  EXPECT_EQ(dialog.filesave.text(), dir.string());
+  dialog.Dirsave.select("/");
+  EXPECT_EQ(dialog.Dirsave.text(), "/");
+  EXPECT_TRUE(dialog.Dirsave.items().empty() || dialog.Dirsave.items().front() != "..");
+  dialog.cmdexit.click();
+  fs::remove_all(dir);
+}
+
 // ---- the atomic write -------------------------------------------------
 
 class AtomicWrite : public ::testing::Test {
