@@ -21,6 +21,7 @@ struct LotRow {
   std::string_view cs;      // chips cs<size>, shown in txt<size>cs
 };
 
+// clang-format off
 inline constexpr std::array<LotRow, kLotCount> kLots{{
     {.id = Lot::lot5, .price = 20000, .size = 5, .label = "20000$", .button = "Command1", .kol = "kol5", .cs = "cs5"},
     {.id = Lot::lot10, .price = 35000, .size = 10, .label = "35000$", .button = "Command2", .kol = "kol10", .cs = "cs10"},
@@ -29,6 +30,7 @@ inline constexpr std::array<LotRow, kLotCount> kLots{{
     {.id = Lot::lot60, .price = 190000, .size = 60, .label = "190000$", .button = "Command5", .kol = "kol60", .cs = "cs60"},
     {.id = Lot::lot100, .price = 300000, .size = 100, .label = "300000$", .button = "Command6", .kol = "kol100", .cs = "cs100"},
 }};
+// clang-format on
 
 constexpr bool lotsInOrder() {
   for (std::size_t i = 0; i < kLots.size(); ++i)
@@ -49,6 +51,7 @@ struct WheelPayout {
   std::string_view legend;
 };
 
+// clang-format off
 inline constexpr std::array<WheelPayout, kMaxMarks> kWheel{{
     {.marks = 1, .text = "Поздравляю, такой выигрыш бывает только раз в жизни", .lots10 = 11, .lots5 = 0, .legend = "1 ставка - 110 фишек"},
     {.marks = 2, .text = "Поздравляю, так у нас играют редко", .lots10 = 8, .lots5 = 0, .legend = "2 ставки - 80 фишек"},
@@ -57,6 +60,7 @@ inline constexpr std::array<WheelPayout, kMaxMarks> kWheel{{
     {.marks = 5, .text = "Поздравляю, вы выиграли", .lots10 = 7, .lots5 = 1, .legend = "5 ставок - 75 фишек"},
     {.marks = 6, .text = "Поздравляю, выигрыш", .lots10 = 8, .lots5 = 0, .legend = "6 ставок - 80 фишек"},
 }};
+// clang-format on
 
 // The bandit's faces; a reel shows round(2r): 0 smiling, 1 neutral, 2 sad.
 enum class Face : std::uint8_t { ul, norm, bad };
@@ -70,11 +74,13 @@ struct BanditPayout {
 
 // Tested in this order; at most one can hold. The legend lists the jackpot
 // first, as the machine shows it.
+// clang-format off
 inline constexpr std::array<BanditPayout, 4> kBandit{{
     {.reels = {Face::ul, Face::ul, Face::ul}, .text = "!!!Вы выиграли!!!:-)", .lots5 = 7, .legend = "35 фишек"},
     {.reels = {Face::norm, Face::norm, Face::norm}, .text = "Поздравляю, вы выиграли :-|", .lots5 = 4, .legend = "20 фишек"},
     {.reels = {Face::bad, Face::bad, Face::bad}, .text = "Выигриш :-(", .lots5 = 1, .legend = "5 фишек"},
     {.reels = {Face::ul, Face::norm, Face::bad}, .text = "JACKPOT :-) :-| :-(", .lots5 = 12, .legend = "JACKPOT 60 фишек"},
 }};
+// clang-format on
 
 }  // namespace torgov

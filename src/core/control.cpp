@@ -7,16 +7,26 @@ namespace torgov {
 
 const char* kindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::Label: return "Label";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::Image: return "Image";
-    case ControlKind::DriveList: return "DriveListBox";
-    case ControlKind::DirList: return "DirListBox";
-    case ControlKind::FileList: return "FileListBox";
+    case ControlKind::CommandButton:
+      return "CommandButton";
+    case ControlKind::CheckBox:
+      return "CheckBox";
+    case ControlKind::OptionButton:
+      return "OptionButton";
+    case ControlKind::TextBox:
+      return "TextBox";
+    case ControlKind::Label:
+      return "Label";
+    case ControlKind::Frame:
+      return "Frame";
+    case ControlKind::Image:
+      return "Image";
+    case ControlKind::DriveList:
+      return "DriveListBox";
+    case ControlKind::DirList:
+      return "DirListBox";
+    case ControlKind::FileList:
+      return "FileListBox";
   }
   return "?";
 }
@@ -39,7 +49,9 @@ void Control::setText(std::string text) {
   raise(onChange);
 }
 
-void Control::setValue(int value) { assignValue(value, false); }
+void Control::setValue(int value) {
+  assignValue(value, false);
+}
 
 void Control::assignValue(int value, bool byPlayer) {
   if (value == value_) return;
@@ -85,7 +97,9 @@ void Control::setListIndex(int index) {
 
 void Control::click() {
   switch (kind_) {
-    case ControlKind::CheckBox: assignValue(value_ != 0 ? 0 : 1, true); return;
+    case ControlKind::CheckBox:
+      assignValue(value_ != 0 ? 0 : 1, true);
+      return;
     case ControlKind::OptionButton:
       if (value_ != 0) {
         raise(onClick, true);
@@ -93,13 +107,19 @@ void Control::click() {
         assignValue(1, true);
       }
       return;
-    default: raise(onClick, true); return;
+    default:
+      raise(onClick, true);
+      return;
   }
 }
 
-void Control::mouseMove() { raise(onMouseMove); }
+void Control::mouseMove() {
+  raise(onMouseMove);
+}
 
-void Control::type(std::string text) { setText(std::move(text)); }
+void Control::type(std::string text) {
+  setText(std::move(text));
+}
 
 bool Control::select(const std::string& item) {
   if (kind_ != ControlKind::FileList) {
@@ -127,6 +147,8 @@ void Control::raise(const std::function<void()>& handler, bool byPlayer) {
   byPlayer_ = outer;
 }
 
-void Control::changed() { owner_.notify(*this); }
+void Control::changed() {
+  owner_.notify(*this);
+}
 
 }  // namespace torgov

@@ -8,6 +8,7 @@ namespace torgov::cp1251 {
 namespace {
 
 // Code points of the bytes 0x80..0xFF; 0 marks the one unused byte.
+// clang-format off
 constexpr std::array<char32_t, 128> kUpper{
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -26,6 +27,7 @@ constexpr std::array<char32_t, 128> kUpper{
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+// clang-format on
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -119,6 +121,8 @@ std::string decode(const std::string& bytes) {
   return out;
 }
 
-bool encodable(const std::string& utf8) { return encode(utf8).has_value(); }
+bool encodable(const std::string& utf8) {
+  return encode(utf8).has_value();
+}
 
 }  // namespace torgov::cp1251

@@ -15,7 +15,9 @@ std::int64_t round(double x) {
   return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
-std::string num(std::int64_t v) { return std::to_string(v); }
+std::string num(std::int64_t v) {
+  return std::to_string(v);
+}
 
 bool parseWhole(const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
   std::size_t i = 0;

@@ -37,11 +37,17 @@ constexpr std::int16_t clamp16(std::int64_t v) {
   return static_cast<std::int16_t>(v);
 }
 
-constexpr bool fits32(std::int64_t v) { return v >= kI32Min && v <= kI32Max; }
-constexpr bool fits16(std::int64_t v) { return v >= kI16Min && v <= kI16Max; }
+constexpr bool fits32(std::int64_t v) {
+  return v >= kI32Min && v <= kI32Max;
+}
+constexpr bool fits16(std::int64_t v) {
+  return v >= kI16Min && v <= kI16Max;
+}
 
 // round(x) brought into the money range.
-inline std::int32_t round32(double x) { return clamp32(round(x)); }
+inline std::int32_t round32(double x) {
+  return clamp32(round(x));
+}
 
 // A percent of an amount: round(p * x / 100) with p * x an exact integer product.
 inline std::int64_t percent(std::int64_t p, std::int64_t x) {

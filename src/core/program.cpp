@@ -10,7 +10,9 @@ Program::Program(Platform& platform) : platform_(platform) {}
 
 Program::~Program() = default;
 
-void Program::start() { newMainWindow(); }
+void Program::start() {
+  newMainWindow();
+}
 
 void Program::newMainWindow() {
   if (torgov_) releaseMain();
@@ -65,7 +67,9 @@ Window* Program::secondaryNamed(std::string_view name) const {
   return nullptr;
 }
 
-Program::EventScope::EventScope(Program& program) : program_(program) { ++program_.depth_; }
+Program::EventScope::EventScope(Program& program) : program_(program) {
+  ++program_.depth_;
+}
 
 Program::EventScope::~EventScope() {
   if (--program_.depth_ == 0) program_.collect();

@@ -37,8 +37,7 @@ std::int64_t askAge(Platform& platform, std::string& strvozrast) {
     if (strvozrast.empty()) strvozrast = "18";
     std::int64_t age = 0;
     if (parseWhole(strvozrast, kI16Min, kI16Max, age)) return age;
-    platform.messageBox("Возраст", "Введите возраст целым числом, например 18.",
-                        Icon::Information);
+    platform.messageBox("Возраст", "Введите возраст целым числом, например 18.", Icon::Information);
   }
 }
 

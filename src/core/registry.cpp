@@ -8,10 +8,18 @@ namespace torgov {
 
 namespace {
 
-VarRef ref16(std::int16_t& v) { return {.type = VarType::I16, .i16 = &v}; }
-VarRef refFlag(std::int16_t& v) { return {.type = VarType::Flag, .i16 = &v}; }
-VarRef ref32(std::int32_t& v) { return {.type = VarType::I32, .i32 = &v}; }
-VarRef refText(std::string& v) { return {.type = VarType::Text, .text = &v}; }
+VarRef ref16(std::int16_t& v) {
+  return {.type = VarType::I16, .i16 = &v};
+}
+VarRef refFlag(std::int16_t& v) {
+  return {.type = VarType::Flag, .i16 = &v};
+}
+VarRef ref32(std::int32_t& v) {
+  return {.type = VarType::I32, .i32 = &v};
+}
+VarRef refText(std::string& v) {
+  return {.type = VarType::Text, .text = &v};
+}
 
 template <class Member>
 VarRef refOf(Member& m, VarType type) {
@@ -47,8 +55,8 @@ class Builder {
   }
   // A field of one row of a family held by the main window.
   template <class Row, std::size_t N, class T>
-  void family(std::string name, std::array<Row, N> Torgov::*table, std::size_t index,
-              T Row::*field, VarType type) {
+  void family(std::string name, std::array<Row, N> Torgov::*table, std::size_t index, T Row::*field,
+              VarType type) {
     vars.push_back(
         {std::move(name), type, Place::Main, 1,
          [table, index, field, type](Program&, Torgov* t, std::size_t) -> std::optional<VarRef> {
@@ -186,9 +194,12 @@ std::optional<VarRef> lookupVar(Program& program, std::string_view fullName) {
 std::string formatVar(const VarRef& ref) {
   switch (ref.type) {
     case VarType::I16:
-    case VarType::Flag: return num(*ref.i16);
-    case VarType::I32: return num(*ref.i32);
-    case VarType::Text: return *ref.text;
+    case VarType::Flag:
+      return num(*ref.i16);
+    case VarType::I32:
+      return num(*ref.i32);
+    case VarType::Text:
+      return *ref.text;
   }
   return {};
 }
@@ -197,9 +208,12 @@ bool assignVar(const VarRef& ref, const std::string& text) {
   std::int64_t v = 0;
   switch (ref.type) {
     case VarType::Flag:
-      if (text == "True") v = kTrue;
-      else if (text == "False") v = kFalse;
-      else if (!parseWhole(text, -1, 0, v)) return false;
+      if (text == "True")
+        v = kTrue;
+      else if (text == "False")
+        v = kFalse;
+      else if (!parseWhole(text, -1, 0, v))
+        return false;
       *ref.i16 = static_cast<std::int16_t>(v);
       return true;
     case VarType::I16:
@@ -210,7 +224,9 @@ bool assignVar(const VarRef& ref, const std::string& text) {
       if (!parseWhole(text, kI32Min, kI32Max, v)) return false;
       *ref.i32 = static_cast<std::int32_t>(v);
       return true;
-    case VarType::Text: *ref.text = text; return true;
+    case VarType::Text:
+      *ref.text = text;
+      return true;
   }
   return false;
 }

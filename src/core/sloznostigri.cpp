@@ -9,7 +9,9 @@ sloznostigri::sloznostigri(Program& program)
   cmdgo.onClick = [this] { cmdgo_Click(); };
 }
 
-void sloznostigri::Form_Load() { Option1.setValue(1); }
+void sloznostigri::Form_Load() {
+  Option1.setValue(1);
+}
 
 void sloznostigri::cmdgo_Click() {
   auto& sloznost = program().state().sloznost;

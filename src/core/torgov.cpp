@@ -1,8 +1,8 @@
 #include "core/torgov.h"
 
 #include "core/hints.h"
-#include "core/prompts.h"
 #include "core/program.h"
+#include "core/prompts.h"
 #include "core/sloznostigri.h"
 
 namespace torgov {
@@ -36,7 +36,9 @@ Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торг
   cmdup.setVisible(false);
 }
 
-ProgramState& Torgov::g() { return program().state(); }
+ProgramState& Torgov::g() {
+  return program().state();
+}
 
 Control& Torgov::box(std::string name) {
   Control& c = make(std::move(name), ControlKind::TextBox);
@@ -117,10 +119,14 @@ void Torgov::bindHints() {
 
 std::string_view Torgov::difficultyName(std::int16_t sloznost) {
   switch (sloznost) {
-    case 1: return "Легко";
-    case 2: return "Нормально";
-    case 3: return "Трудно";
-    default: return {};
+    case 1:
+      return "Легко";
+    case 2:
+      return "Нормально";
+    case 3:
+      return "Трудно";
+    default:
+      return {};
   }
 }
 
@@ -175,7 +181,9 @@ void Torgov::Form_Load() {
   poroverkabirza();
 }
 
-void Torgov::closeRequested() { program().platform().endProgram(); }
+void Torgov::closeRequested() {
+  program().platform().endProgram();
+}
 
 void Torgov::kodi() {
   const std::string& imia = g().imia;

@@ -25,6 +25,8 @@ Control& Window::make(std::string name, ControlKind kind, std::string caption) {
   return *owned_.back();
 }
 
-void Window::closeRequested() { program_.unload(*this); }
+void Window::closeRequested() {
+  program_.unload(*this);
+}
 
 }  // namespace torgov

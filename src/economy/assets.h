@@ -30,7 +30,9 @@ enum class Asset : std::uint8_t {
 inline constexpr std::size_t kAssetCount = 15;
 inline constexpr std::size_t kBusinessCount = 9;
 
-constexpr bool isBusiness(Asset a) { return static_cast<std::size_t>(a) < kBusinessCount; }
+constexpr bool isBusiness(Asset a) {
+  return static_cast<std::size_t>(a) < kBusinessCount;
+}
 
 struct AssetRow {
   Asset id;
@@ -39,16 +41,17 @@ struct AssetRow {
   std::string_view cena;     // price variable; its box is txt<cena>
   std::int32_t spread;       // price = round(r * spread + base)
   std::int32_t base;
-  std::int32_t rashodPct;    // season expense, percent of the price paid
-  std::int32_t dohodPct;     // season income, percent of the price paid
-  std::int16_t workers;      // workers needed to buy it
-  std::int32_t kredit;       // what owning it adds to the credit limit
+  std::int32_t rashodPct;  // season expense, percent of the price paid
+  std::int32_t dohodPct;   // season income, percent of the price paid
+  std::int16_t workers;    // workers needed to buy it
+  std::int32_t kredit;     // what owning it adds to the credit limit
   std::string_view ownedTitle;
   std::string_view ownedText;
   std::string_view cashText;     // the title is always "Нет денег"
   std::string_view workersText;  // the title is always "Нет рабочих"
 };
 
+// clang-format off
 inline constexpr std::array<AssetRow, kAssetCount> kAssets{{
     {.id = Asset::bar, .stem = "bar", .caption = "Бар", .cena = "cenabara", .spread = 1000, .base = 10000, .rashodPct = 6, .dohodPct = 8, .workers = 1, .kredit = 10000, .ownedTitle = "Уже есть", .ownedText = "У вас уже есть один бар", .cashText = "Нет наличных", .workersText = "Нужен 1 рабочий"},
     {.id = Asset::zabegalovka, .stem = "zabegalovka", .caption = "Забегаловка", .cena = "cenazabegalovki", .spread = 2000, .base = 20000, .rashodPct = 6, .dohodPct = 8, .workers = 3, .kredit = 20000, .ownedTitle = "Уже есть", .ownedText = "У вас уже есть забегаловка", .cashText = "Нет наличных", .workersText = "Нужно иметь хотя бы 3 рабочих"},
@@ -66,6 +69,7 @@ inline constexpr std::array<AssetRow, kAssetCount> kAssets{{
     {.id = Asset::air, .stem = "air", .caption = "Самолёт", .cena = "cenaair", .spread = 50000, .base = 500000, .rashodPct = 2, .dohodPct = 0, .workers = 0, .kredit = 500000, .ownedTitle = "Нельзя", .ownedText = "У вас есть самолёт", .cashText = "У вас денег просто кучами", .workersText = ""},
     {.id = Asset::castle, .stem = "castle", .caption = "Дворец", .cena = "cenacastle", .spread = 200000, .base = 1000000, .rashodPct = 2, .dohodPct = 0, .workers = 0, .kredit = 1500000, .ownedTitle = "Нельзя", .ownedText = "У вас есть замок", .cashText = "У вас нет денег", .workersText = ""},
 }};
+// clang-format on
 
 constexpr bool assetsInOrder() {
   for (std::size_t i = 0; i < kAssets.size(); ++i)

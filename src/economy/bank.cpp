@@ -43,6 +43,8 @@ void Torgov::cmdkreditm_Click(std::size_t row) {
   proverka();
 }
 
-void Torgov::cmdnormakredita_Click() { inform("Норма кредита", "Ваша норма: " + num(normakredita)); }
+void Torgov::cmdnormakredita_Click() {
+  inform("Норма кредита", "Ваша норма: " + num(normakredita));
+}
 
 }  // namespace torgov

@@ -15,6 +15,7 @@ struct BankRow {
   bool loan;                 // has the borrow/repay pair
 };
 
+// clang-format off
 inline constexpr std::array<BankRow, 7> kBank{{
     {.amount = 1, .caption = "1", .deposit = false, .loan = true},
     {.amount = 100, .caption = "100", .deposit = false, .loan = true},
@@ -24,5 +25,6 @@ inline constexpr std::array<BankRow, 7> kBank{{
     {.amount = 1000000, .caption = "1000000", .deposit = true, .loan = true},
     {.amount = 10000000, .caption = "10000000", .deposit = true, .loan = false},
 }};
+// clang-format on
 
 }  // namespace torgov

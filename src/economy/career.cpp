@@ -23,11 +23,17 @@ bool Torgov::owns(std::initializer_list<Asset> items) {
 }
 
 // Set A: motorcycle, car, flat.
-bool Torgov::ownsSetA() { return owns({Asset::motocikl, Asset::car, Asset::home}); }
+bool Torgov::ownsSetA() {
+  return owns({Asset::motocikl, Asset::car, Asset::home});
+}
 // Set B: set A, villa and aeroplane.
-bool Torgov::ownsSetB() { return ownsSetA() && owns({Asset::willa, Asset::air}); }
+bool Torgov::ownsSetB() {
+  return ownsSetA() && owns({Asset::willa, Asset::air});
+}
 // Set C: set B and the palace.
-bool Torgov::ownsSetC() { return ownsSetB() && owns({Asset::castle}); }
+bool Torgov::ownsSetC() {
+  return ownsSetB() && owns({Asset::castle});
+}
 
 void Torgov::cmdup_Click() {
   if (polozenie == 5) inform("Предел", "Вы уже ТОРГОВАНЕЦ");

@@ -31,8 +31,10 @@ void Torgov::cennik() {
     assets[i].cena = drawPrice(platform, kAssets[i].spread, kAssets[i].base, 0);
 
   txtcenarabochego.setText(num(cenarabochego));
-  for (std::size_t i = 0; i < kStaffCount; ++i) staffControls[i].txtcena->setText(num(staff[i].cena));
-  for (std::size_t i = 0; i < kAssetCount; ++i) assetControls[i].txtcena->setText(num(assets[i].cena));
+  for (std::size_t i = 0; i < kStaffCount; ++i)
+    staffControls[i].txtcena->setText(num(staff[i].cena));
+  for (std::size_t i = 0; i < kAssetCount; ++i)
+    assetControls[i].txtcena->setText(num(assets[i].cena));
 }
 
 }  // namespace torgov

@@ -25,11 +25,13 @@ struct StaffRow {
   std::array<std::string_view, 2> buttons;
 };
 
+// clang-format off
 inline constexpr std::array<StaffRow, kStaffCount> kStaff{{
     {.id = Staff::vrach, .stem = "vrach", .caption = "Врач", .spread = 1000, .base = 15000, .yearOffset = -1500, .ownedText = "Больше одного врача иметь нельзя", .cashText = "У вас денег просто кучами", .buttons = {"cmdzdorovie", "cmdhospital"}},
     {.id = Staff::advokat, .stem = "advokat", .caption = "Адвокат", .spread = 3000, .base = 30000, .yearOffset = 0, .ownedText = "У вас уже есть адвокат", .cashText = "Нету бабак", .buttons = {"cmdup", ""}},
     {.id = Staff::ohrana, .stem = "ohrana", .caption = "Охрана", .spread = 10000, .base = 50000, .yearOffset = 1500, .ownedText = "Вам что одной охраны мало?", .cashText = "Мало денег", .buttons = {"", ""}},
 }};
+// clang-format on
 
 constexpr bool staffInOrder() {
   for (std::size_t i = 0; i < kStaff.size(); ++i)

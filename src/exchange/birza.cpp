@@ -21,7 +21,8 @@ void Torgov::cennikbirza() {
   // order, every other index (0, and 11 up to 51 at the hardest level) lets
   // no company jump this season.
   const std::int64_t jumpRange = 4 * std::int64_t{sloznost} + 39;
-  const std::int64_t jumpIndex = round(static_cast<double>(platform.rnd("cennikbirza")) * jumpRange);
+  const std::int64_t jumpIndex =
+      round(static_cast<double>(platform.rnd("cennikbirza")) * jumpRange);
 
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
     const CompanyRow& row = kCompanies[k];

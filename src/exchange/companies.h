@@ -34,6 +34,7 @@ struct CompanyRow {
   std::int32_t newsStep;        // fall per grade of bad news
 };
 
+// clang-format off
 inline constexpr std::array<CompanyRow, kCompanyCount> kCompanies{{
     {.id = Company::microsoft, .stem = "microsoft", .buttonStem = "microsoft", .caption = "Microsoft", .hintName = "Microsoft", .start = 5000000, .rise = 500000, .newsStep = 300000},
     {.id = Company::ibm, .stem = "ibm", .buttonStem = "ibm", .caption = "IBM", .hintName = "IBM", .start = 4000000, .rise = 400000, .newsStep = 250000},
@@ -46,6 +47,7 @@ inline constexpr std::array<CompanyRow, kCompanyCount> kCompanies{{
     {.id = Company::misumi, .stem = "misumi", .buttonStem = "misumi", .caption = "Mitsumi", .hintName = "Misumi", .start = 1000000, .rise = 260000, .newsStep = 100000},
     {.id = Company::kodak, .stem = "kodak", .buttonStem = "kodak", .caption = "Kodak", .hintName = "Kodak", .start = 2500000, .rise = 320000, .newsStep = 190000},
 }};
+// clang-format on
 
 constexpr bool companiesInOrder() {
   for (std::size_t i = 0; i < kCompanies.size(); ++i)

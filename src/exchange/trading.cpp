@@ -17,8 +17,7 @@ std::int32_t incomeOf(std::int32_t stoimost, std::int64_t pr) {
 
 void Torgov::cmdakciip_Click(Company which) {
   CompanyState& c = company(which);
-  if (c.stoimost < 0)
-    return inform("Банкрот", "Эта компания банкрот, у неё нельзя покупать акции");
+  if (c.stoimost < 0) return inform("Банкрот", "Эта компания банкрот, у неё нельзя покупать акции");
   if (c.pr > 99) return inform("У вас уже есть", "У вас 100% акций, больше их быть не может");
   if (nalichnie < c.stoimostakcii) return inform("Нет денег", "Нет наличных");
   const std::int64_t revenue =

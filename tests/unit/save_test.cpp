@@ -423,8 +423,7 @@ TEST_F(SavedGames, ThePathJoinsDirectoryAndNameWithoutDoublingTheRoot) {
 }
 
 TEST_F(SavedGames, TheDirectoryListLeadsUpByDotDotToThePlainParent) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("torgov-save-up-" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("torgov-save-up-" + std::to_string(::getpid()));
   fs::create_directories(dir / "games");
   program.state().rezimload = kTrue;
   program.state().rezimsave = kFalse;
