@@ -17,9 +17,39 @@ namespace {
 constexpr std::array<std::string_view, 2> kAnswers{"Иван Сидоров", "35"};
 
 // Middling values, so prices and shares sit inside their ranges.
-constexpr std::array<float, 7> kDraws{0.5F, 0.25F, 0.75F, 0.125F, 0.875F, 0.375F, 0.625F};
+constexpr std::array<float, 7> kRound{0.5F, 0.25F, 0.75F, 0.125F, 0.875F, 0.375F, 0.625F};
+
+// A player's folder of saved games, with a file of another kind beside them.
+struct Folder {
+  std::string_view path;
+  std::vector<Platform::DirEntry> entries;
+};
+
+const std::array<Folder, 4> kFolders{{
+    {"/", {{"home", true}}},
+    {"/home", {{"ivan", true}}},
+    {"/home/ivan", {{"Документы", true}, {"Игры", true}}},
+    {"/home/ivan/Игры",
+     {{"Архив", true},
+      {"Турнир", true},
+      {"весна 1999.trg", false},
+      {"миллионер.trg", false},
+      {"первая игра.trg", false},
+      {"заметки.txt", false}}},
+}};
+
+const Folder* folder(const std::string& path) {
+  for (const Folder& f : kFolders)
+    if (f.path == path) return &f;
+  return nullptr;
+}
 
 }  // namespace
+
+float CannedPlatform::drawing(int value, int range) {
+  // A little past the value, so the rounding lands on it.
+  return (static_cast<float>(value) + 0.2F) / static_cast<float>(range);
+}
 
 void CannedPlatform::messageBox(std::string_view, std::string_view, Icon) {}
 
@@ -40,6 +70,7 @@ void CannedPlatform::showModal(Window& window) {
   QTimer::singleShot(0, this, [this, &program, name, shown] {
     if (program.window(name) != shown) return;
     if (QWidget* frame = shell(*shown); frame != nullptr && onModal) onModal(*shown, *frame);
+    if (program.window(name) != shown) return;
     // Closed as the player would close it; a window that stays open after
     // that is unloaded, so the run never waits for a player.
     const auto button = leaveBy.find(name);
@@ -54,8 +85,39 @@ void CannedPlatform::showModal(Window& window) {
   QtPlatform::showModal(window);
 }
 
-float CannedPlatform::rnd(const char*) {
-  return kDraws[draws_++ % kDraws.size()];
+float CannedPlatform::rnd(const char* procedure) {
+  if (const auto next = draws.find(procedure); next != draws.end() && !next->second.empty()) {
+    const float r = next->second.front();
+    next->second.pop_front();
+    return r;
+  }
+  return kRound[round_++ % kRound.size()];
+}
+
+std::vector<std::string> CannedPlatform::drives() {
+  return {"/"};
+}
+
+std::string CannedPlatform::currentDirectory() {
+  return std::string(kFolders.back().path);
+}
+
+std::optional<std::vector<Platform::DirEntry>> CannedPlatform::listDirectory(
+    const std::string& path) {
+  if (const Folder* f = folder(path)) return f->entries;
+  // Any other folder exists and is empty.
+  if (path.starts_with('/')) return std::vector<DirEntry>{};
+  return std::nullopt;
+}
+
+bool CannedPlatform::fileExists(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const Folder* f = folder(slash == 0 ? std::string("/") : path.substr(0, slash));
+  if (f == nullptr || slash == std::string::npos) return false;
+  const std::string name = path.substr(slash + 1);
+  for (const DirEntry& entry : f->entries)
+    if (entry.name == name) return true;
+  return false;
 }
 
 }  // namespace torgov::tools

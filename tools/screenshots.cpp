@@ -1,10 +1,13 @@
 // torgov-screenshots DIR: draws every window of the game in a typical state
-// into DIR/<window>.png, without a screen and without a player.
+// into DIR/<window>.png, and every picture into DIR/pictures.png, without a
+// screen and without a player.
 #include <QApplication>
 #include <QDir>
 #include <QLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -12,34 +15,85 @@
 
 #include "core/program.h"
 #include "core/torgov.h"
+#include "season/news.h"
 #include "tools/canned_platform.h"
+#include "ui/pictures.h"
 #include "ui/window_view.h"
 
 namespace {
 
 using torgov::Torgov;
+using torgov::Window;
+using torgov::tools::CannedPlatform;
 
 struct Shot {
   std::string_view window;
   // What the player does in a fresh game to bring the window up; none for a
   // window that comes up by itself.
-  void (*reach)(Torgov& game);
+  void (*reach)(Torgov& game, CannedPlatform& platform);
   // The button that closes the window when it is modal; none: its close control.
   std::string_view leaveBy = {};
+  // What the player does in the window before its picture is taken.
+  void (*pose)(Window& window, CannedPlatform& platform) = nullptr;
 };
+
+void click(Window& window, std::string_view control) {
+  if (torgov::Control* c = window.control(control)) c->click();
+}
+
+// A season with news: money in the bank for the robbers, then three news
+// draws that bring the longest item, and two items that share a number.
+void seasonWithNews(Torgov& game, CannedPlatform& platform) {
+  constexpr std::size_t kTenThousand = 3;
+  game.bankControls[kTenThousand].cmdvp->click();
+  const int hard = 20 * game.program().state().sloznost;
+  platform.draws["sluchai"] = {CannedPlatform::drawing(10, 140 - hard), 0.99F, 0.5F};
+  platform.draws["proverkapogoda"] = {CannedPlatform::drawing(24, torgov::kNewsRange),
+                                      CannedPlatform::drawing(43, torgov::kNewsRange),
+                                      CannedPlatform::drawing(13, torgov::kNewsRange)};
+  game.cmdendturn.click();
+}
+
+// A rich player walks into the casino and pays at the door.
+void casinoVisit(Torgov& game, CannedPlatform&) {
+  game.nalichnie = 2000000;
+  game.proverka();
+  game.cmdkazino.click();
+}
+
+// Chips of three kinds, three fields marked on the wheel, and one pull of
+// the handle that shows all three faces.
+void playTheCasino(Window& casino, CannedPlatform& platform) {
+  for (const char* lot : {"Command1", "Command1", "Command2", "Command2", "Command2", "Command4"})
+    click(casino, lot);
+  for (const char* field : {"cmds2", "cmds7", "cmds12"}) click(casino, field);
+  platform.draws["cmdgoloh"] = {0.1F, 0.5F, 0.9F};
+  click(casino, "cmdgoloh");
+}
+
+void nameTheGame(Window& dialog, CannedPlatform&) {
+  if (torgov::Control* name = dialog.control("txtsavegame")) name->type("весна 2000");
+}
 
 // One line per window.
 constexpr Shot kShots[] = {
     {"sloznostigri", nullptr},  // asked at the first start
-    {"Torgov", [](Torgov& game) { game.cmdendturn.mouseMove(); }},
-    {"et", [](Torgov& game) { game.cmdendturn.click(); }},
-    {"zdorov", [](Torgov& game) { game.cmdzdorovie.click(); }},
-    {"payvhod", [](Torgov& game) { game.cmdkazino.click(); }},
-    {"savegame", [](Torgov& game) { game.cmdsave.click(); }},
-    {"about", [](Torgov& game) { game.cmdabout.click(); }},
-    {"help2", [](Torgov& game) { game.vmdhelp2.click(); }},
-    {"gameover", [](Torgov& game) { game.cmdexit.click(); }, "cmdnew"},
+    {"Torgov", [](Torgov& game, CannedPlatform&) { game.cmdendturn.mouseMove(); }},
+    {"et", &seasonWithNews},
+    {"zdorov", [](Torgov& game, CannedPlatform&) { game.cmdzdorovie.click(); }},
+    {"payvhod", &casinoVisit, "cmdpay"},
+    {"kazino", nullptr, "cmdexit", &playTheCasino},  // behind the door
+    {"savegame", [](Torgov& game, CannedPlatform&) { game.cmdsave.click(); }, {}, &nameTheGame},
+    {"about", [](Torgov& game, CannedPlatform&) { game.cmdabout.click(); }},
+    {"help2", [](Torgov& game, CannedPlatform&) { game.vmdhelp2.click(); }},
+    {"gameover", [](Torgov& game, CannedPlatform&) { game.cmdexit.click(); }, "cmdnew"},
 };
+
+const Shot* shotOf(std::string_view window) {
+  for (const Shot& shot : kShots)
+    if (shot.window == window) return &shot;
+  return nullptr;
+}
 
 class Camera {
  public:
@@ -52,6 +106,38 @@ class Camera {
     QApplication::processEvents();
     const QString path = dir_.filePath(QString::fromStdString(window) + QStringLiteral(".png"));
     if (!shell.grab().save(path, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      failed_ = true;
+      return;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+
+  // Every picture at the size the windows use it and at the legend's size.
+  void takePictures() {
+    constexpr int kSmall = 20;
+    constexpr int kGap = 16;
+    const QStringList names = torgov::ui::pictureNames();
+    int width = kGap;
+    int height = 0;
+    for (const QString& name : names) {
+      const QSize natural = torgov::ui::naturalSize(name);
+      width += natural.width() + kGap;
+      height = std::max(height, natural.height());
+    }
+    QPixmap sheet(width, height + kSmall + 3 * kGap);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int left = kGap;
+    for (const QString& name : names) {
+      const QSize natural = torgov::ui::naturalSize(name);
+      torgov::ui::paintPicture(painter, QRectF(QPointF(left, kGap), natural), name);
+      torgov::ui::paintPicture(painter, QRectF(left, height + 2 * kGap, kSmall, kSmall), name);
+      left += natural.width() + kGap;
+    }
+    painter.end();
+    const QString path = dir_.filePath(QStringLiteral("pictures.png"));
+    if (!sheet.save(path, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       failed_ = true;
       return;
@@ -72,11 +158,7 @@ class Camera {
   }
 
  private:
-  static bool wanted(const std::string& window) {
-    for (const Shot& shot : kShots)
-      if (shot.window == window) return true;
-    return false;
-  }
+  static bool wanted(const std::string& window) { return shotOf(window) != nullptr; }
 
   QDir dir_;
   std::set<std::string> taken_;
@@ -102,7 +184,9 @@ int main(int argc, char* argv[]) {
   torgov::tools::CannedPlatform platform;
   for (const Shot& shot : kShots)
     if (!shot.leaveBy.empty()) platform.leaveBy.emplace(shot.window, shot.leaveBy);
-  platform.onModal = [&camera](torgov::Window& window, QWidget& shell) {
+  platform.onModal = [&camera, &platform](Window& window, QWidget& shell) {
+    const Shot* shot = shotOf(window.name());
+    if (shot != nullptr && shot->pose != nullptr) shot->pose(window, platform);
     camera.take(window.name(), shell);
   };
   torgov::Program program(platform);
@@ -113,14 +197,15 @@ int main(int argc, char* argv[]) {
     if (shot.reach == nullptr) continue;
     if (!fresh) program.torgov()->cmdnew.click();
     fresh = false;
-    shot.reach(*program.torgov());
+    shot.reach(*program.torgov(), platform);
     QApplication::processEvents();
-    torgov::Window* window = program.window(shot.window);
+    Window* window = program.window(shot.window);
     if (window == nullptr) continue;
     if (QWidget* shell = platform.shell(*window); shell != nullptr && shell->isVisible())
       camera.take(window->name(), *shell);
     // A modeless window leaves with its picture taken.
     if (window != program.torgov()) program.unload(*window);
   }
+  camera.takePictures();
   return camera.complete() ? 0 : 1;
 }

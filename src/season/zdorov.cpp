@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, 11> kPhrases{
 }  // namespace
 
 zdorov::zdorov(Program& program) : Window(program, std::string(kName), "Здоровье") {
+  Image1.setText("doctor");
   txt1.setLocked(true);
   txt2.setLocked(true);
   cmdok.onClick = [this] { cmdok_Click(); };

@@ -2,11 +2,23 @@
 
 #include <array>
 
+#include "casino/kazino.h"
+#include "casino/payvhod.h"
 #include "core/sloznostigri.h"
 #include "core/torgov.h"
+#include "persistence/savegame.h"
+#include "season/et.h"
+#include "season/gameover.h"
+#include "season/zdorov.h"
+#include "ui/end_views.h"
+#include "ui/et_view.h"
 #include "ui/grid_view.h"
+#include "ui/kazino_view.h"
+#include "ui/payvhod_view.h"
+#include "ui/savegame_view.h"
 #include "ui/sloznostigri_view.h"
 #include "ui/torgov_view.h"
+#include "ui/zdorov_view.h"
 
 namespace torgov::ui {
 
@@ -28,6 +40,14 @@ WindowView* build(Window& window, QWidget* parent) {
 constexpr std::array kViews{
     ViewEntry{Torgov::kName, &build<Torgov, TorgovView>},
     ViewEntry{sloznostigri::kName, &build<sloznostigri, SloznostigriView>},
+    ViewEntry{et::kName, &build<et, EtView>},
+    ViewEntry{zdorov::kName, &build<zdorov, ZdorovView>},
+    ViewEntry{gameover::kName, &build<gameover, GameoverView>},
+    ViewEntry{about::kName, &build<about, AboutView>},
+    ViewEntry{help2::kName, &build<help2, Help2View>},
+    ViewEntry{payvhod::kName, &build<payvhod, PayvhodView>},
+    ViewEntry{kazino::kName, &build<kazino, KazinoView>},
+    ViewEntry{savegame::kName, &build<savegame, SavegameView>},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "core/control.h"
+#include "ui/pictures.h"
 
 namespace torgov::ui {
 
@@ -48,13 +49,8 @@ QWidget* make(const Control& control, QWidget& parent) {
     }
     case ControlKind::Frame:
       return new QGroupBox(&parent);
-    case ControlKind::Image: {
-      // A picture slot: the view sets its pixmap, a caption stands in until then.
-      auto* image = new QLabel(&parent);
-      image->setTextFormat(Qt::PlainText);
-      image->setAlignment(Qt::AlignCenter);
-      return image;
-    }
+    case ControlKind::Image:
+      return new PictureLabel(&parent);
     case ControlKind::DriveList:
       return new QComboBox(&parent);
     case ControlKind::DirList:
@@ -136,8 +132,10 @@ void showControl(const Control& control, QWidget& widget) {
       static_cast<QGroupBox&>(widget).setTitle(caption);
       break;
     case ControlKind::Image: {
-      auto& image = static_cast<QLabel&>(widget);
-      if (image.pixmap().isNull()) image.setText(caption);
+      // The text names the picture; a caption shows only where there is none.
+      auto& image = static_cast<PictureLabel&>(widget);
+      image.setText(caption);
+      image.setPicture(qt(control.text()));
       break;
     }
     case ControlKind::DriveList:

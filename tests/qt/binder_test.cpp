@@ -17,14 +17,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "casino/kazino.h"
+#include "casino/payvhod.h"
 #include "core/hints.h"
 #include "core/numbers.h"
 #include "core/sloznostigri.h"
+#include "persistence/savegame.h"
+#include "season/et.h"
+#include "season/gameover.h"
+#include "season/news.h"
+#include "season/zdorov.h"
 #include "support.h"
+#include "ui/et_view.h"
 #include "ui/grid_view.h"
+#include "ui/pictures.h"
 #include "ui/view_registry.h"
 
 namespace torgov::testing {
@@ -47,8 +60,9 @@ bool hasKindOf(const QWidget& widget, const Control& control) {
       if (control.multiline()) return qobject_cast<const QPlainTextEdit*>(&widget);
       return qobject_cast<const QLineEdit*>(&widget);
     case ControlKind::Label:
-    case ControlKind::Image:
       return qobject_cast<const QLabel*>(&widget);
+    case ControlKind::Image:
+      return qobject_cast<const ui::PictureLabel*>(&widget);
     case ControlKind::Frame:
       return qobject_cast<const QGroupBox*>(&widget);
     case ControlKind::DriveList:
@@ -127,11 +141,39 @@ void checkView(ui::WindowView& view, Window& window) {
       QCOMPARE(button->isChecked(), control->value() != 0);
     if (auto* line = qobject_cast<const QLineEdit*>(&widget))
       QCOMPARE(line->isReadOnly(), control->locked());
+    // A picture is named by the control's text.
+    if (auto* picture = qobject_cast<const ui::PictureLabel*>(&widget))
+      QCOMPARE(picture->picture(), qt(control->text()));
   }
   for (const QWidget* widget : view.findChildren<QWidget*>()) {
     const QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     QVERIFY2(window.control(name.toStdString()) != nullptr, qPrintable(name + " has no control"));
+  }
+}
+
+// Every shown widget of `view` lies inside it, and every caption and text
+// fits its widget; a word-wrapped label breaks its text instead.
+void checkFits(const ui::WindowView& view, const Window& window) {
+  for (const Control* control : window.controls()) {
+    const QWidget& widget = *view.widget(*control);
+    if (!widget.isVisibleTo(&view)) continue;
+    const QString name = qt(control->name());
+    const QRect area(widget.mapTo(&view, QPoint(0, 0)), widget.size());
+    QVERIFY2(view.rect().contains(area), qPrintable(name + " lies outside the window"));
+    const QString text = shown(widget);
+    // Frames, pages and lists hold more than one line of text.
+    if (text.isEmpty() || qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+        qobject_cast<const QPlainTextEdit*>(&widget) != nullptr ||
+        qobject_cast<const QAbstractItemView*>(&widget) != nullptr ||
+        qobject_cast<const QComboBox*>(&widget) != nullptr)
+      continue;
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label != nullptr && label->wordWrap()) continue;
+    // Buttons and boxes have a frame around their text; the text must fit inside.
+    const int frame = label != nullptr ? 0 : 8;
+    QVERIFY2(widget.fontMetrics().horizontalAdvance(text) + frame <= widget.width(),
+             qPrintable(name + " is cut: " + text));
   }
 }
 
@@ -146,22 +188,60 @@ void BinderTest::cleanup() {
   settle();
 }
 
+// Every window of the game beside the main one, as the game loads it. They
+// stand alone, outside the program's list of windows: the game-over window
+// is not loaded, since loading it ends the game under test.
+struct SecondaryWindows {
+  explicit SecondaryWindows(Program& program)
+      : difficulty(program),
+        summary(program),
+        doctor(program),
+        over(program),
+        info(program),
+        rules(program),
+        door(program),
+        casino(program),
+        dialog(program) {
+    for (Window* window : list())
+      if (window != &over) window->Form_Load();
+  }
+
+  std::vector<Window*> list() {
+    return {&difficulty, &summary, &doctor, &over, &info, &rules, &door, &casino, &dialog};
+  }
+
+  sloznostigri difficulty;
+  et summary;
+  zdorov doctor;
+  gameover over;
+  about info;
+  help2 rules;
+  payvhod door;
+  kazino casino;
+  savegame dialog;
+};
+
 void BinderTest::everyControlHasItsWidgetAndBack() {
   Game game(choose("Option1"));
-  sloznostigri& difficulty = game.program.open<sloznostigri>();
+  SecondaryWindows secondary(game.program);
   Probe probe(game.program);
+  std::vector<Window*> withOwnView = secondary.list();
+  withOwnView.push_back(&game.main());
   struct Case {
     Window* window;
     bool ownView;
   };
-  for (const Case& c : {Case{&game.main(), true}, Case{&difficulty, true}, Case{&probe, false}}) {
-    QCOMPARE(ui::hasOwnView(c.window->name()), c.ownView);
+  std::vector<Case> cases;
+  for (Window* window : withOwnView) cases.push_back({window, true});
+  cases.push_back({&probe, false});
+  for (const Case& c : cases) {
+    const QByteArray name = QByteArray::fromStdString(c.window->name());
+    QVERIFY2(ui::hasOwnView(c.window->name()) == c.ownView, name.constData());
     const std::unique_ptr<ui::WindowView> view(ui::createView(*c.window));
-    QCOMPARE(qobject_cast<ui::GridView*>(view.get()) == nullptr, c.ownView);
+    QVERIFY2((qobject_cast<ui::GridView*>(view.get()) == nullptr) == c.ownView, name.constData());
     checkView(*view, *c.window);
     if (QTest::currentTestFailed()) return;
   }
-  game.program.unload(difficulty);
 }
 
 void BinderTest::mainWindowFitsAt1280x800() {
@@ -175,17 +255,34 @@ void BinderTest::mainWindowFitsAt1280x800() {
   settle();
   ui::WindowView& view = game.view();
   QCOMPARE(view.size(), QSize(1280, 800));
-  for (const Control* control : t.controls()) {
-    const QWidget& widget = *view.widget(*control);
-    const QString name = qt(control->name());
-    const QRect area(widget.mapTo(&view, QPoint(0, 0)), widget.size());
-    QVERIFY2(view.rect().contains(area), qPrintable(name + " lies outside the window"));
-    const QString text = shown(widget);
-    if (text.isEmpty() || qobject_cast<const QGroupBox*>(&widget) != nullptr) continue;
-    // Buttons and boxes have a frame around their text; the text must fit inside.
-    const int frame = qobject_cast<const QLabel*>(&widget) != nullptr ? 0 : 8;
-    QVERIFY2(widget.fontMetrics().horizontalAdvance(text) + frame <= widget.width(),
-             qPrintable(name + " is cut: " + text));
+  checkFits(view, t);
+}
+
+void BinderTest::everyWindowFitsItsOpeningSize() {
+  Game game(choose("Option1"));
+  SecondaryWindows secondary(game.program);
+  // The summary at its fullest: every line holds one of the longest news.
+  std::vector<std::string_view> news;
+  for (const NewsItem& item : kNews) news.push_back(item.text);
+  std::sort(news.begin(), news.end(),
+            [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  for (std::size_t i = 0; i < secondary.summary.t.size(); ++i)
+    secondary.summary.t[i]->setText(std::string(news[i % news.size()]));
+  // The casino with a face on every reel and a mark on the wheel.
+  for (auto& reel : secondary.casino.faces) reel[0]->setVisible(true);
+  secondary.casino.cmds[5]->setVisible(false);
+  // The dialog with both of its labels and all of its buttons.
+  for (Control* c : {&secondary.dialog.Label1, &secondary.dialog.Label2, &secondary.dialog.cmdsave,
+                     &secondary.dialog.cmdload})
+    c->setVisible(true);
+  for (Window* window : secondary.list()) {
+    const std::unique_ptr<ui::WindowView> view(ui::createView(*window));
+    view->resize(view->openingSize());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    checkFits(*view, *window);
+    if (QTest::currentTestFailed()) return;
   }
 }
 
@@ -442,6 +539,262 @@ void BinderTest::aReleasedWindowLeavesTheScreen() {
   QTest::mouseClick(oldButton.data(), Qt::LeftButton);
   settle();
   QVERIFY(oldShell.isNull());
+  QVERIFY(game.platform.isShown(game.main()));
+}
+
+namespace {
+
+template <class W = QPushButton>
+W& child(const QWidget& holder, const char* name) {
+  W* found = holder.findChild<W*>(QString::fromLatin1(name));
+  if (found == nullptr) qFatal("no widget %s", name);
+  return *found;
+}
+
+// The next modal window is a message box: it is read and closed.
+void answerNextBox(QString* title = nullptr) {
+  onNextModal([title](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    if (box == nullptr) {
+      qWarning("expected a message box");
+      return;
+    }
+    if (title != nullptr) *title = box->windowTitle();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+}
+
+}  // namespace
+
+void BinderTest::seasonSummaryShowsTheTurnAndGoesOn() {
+  Game game(choose("Option1"));
+  // Every draw in the middle: no incident, no fight, and every news draw
+  // brings the same item.
+  game.platform.draw = 0.5F;
+  Torgov& t = game.main();
+  const std::int16_t season = t.sezon;
+  // What the summary's boxes show and what its lines hold, read while the
+  // summary is up; OK is pressed whatever they say.
+  QStringList shownLines;
+  QStringList gameLines;
+  onNextModal([&](QWidget& modal) {
+    const auto* view = modal.findChild<ui::EtView*>();
+    const et* summary = game.program.find<et>();
+    if (view != nullptr && summary != nullptr) {
+      for (const Control* line : summary->t) {
+        shownLines << qobject_cast<QLineEdit*>(view->widget(*line))->text();
+        gameLines << qt(line->text());
+      }
+    }
+    QTest::mouseClick(&child(modal, "cmdok"), Qt::LeftButton);
+  });
+  QTest::mouseClick(&game.widget<QPushButton>(t.cmdendturn), Qt::LeftButton);
+  QCOMPARE(shownLines.size(), static_cast<qsizetype>(et::kLines));
+  QCOMPARE(shownLines, gameLines);
+  const QString news = QStringLiteral("CocaCola - Цены на акции снижаются");
+  QCOMPARE(shownLines.mid(0, 4), (QStringList{news, news, news, QString()}));
+  // OK closed the summary and the turn went on to its end.
+  QCOMPARE(game.program.find<et>(), nullptr);
+  QCOMPARE(t.sezon, static_cast<std::int16_t>(season + 1));
+  QVERIFY(game.platform.isShown(t));
+}
+
+namespace {
+
+// Buys chips, marks a field, pulls the handle and spins the wheel, each by a
+// click on its widget, with every draw at 0.5: each reel stops on its
+// neutral face and the wheel on field 6.
+void playTheCasino(Game& game, QWidget& casinoShell) {
+  kazino& k = *game.program.find<kazino>();
+  const auto click = [&](const char* name) {
+    QTest::mouseClick(&child(casinoShell, name), Qt::LeftButton);
+  };
+  const auto boxText = [&](const char* name) { return child<QLineEdit>(casinoShell, name).text(); };
+  click("Command1");
+  click("Command2");
+  QCOMPARE(k.kolOf(Lot::lot5), 1);
+  QCOMPARE(boxText("txt5call"), QStringLiteral("1"));
+  QCOMPARE(boxText("txt10cs"), QStringLiteral("10"));
+  QCOMPARE(boxText("txtcall"), QStringLiteral("15"));
+  QCOMPARE(boxText("txtnal"), qt(num(k.nal)));
+  QCOMPARE(game.widget<QLineEdit>(game.main().txtnalichnie).text(), qt(num(k.nal)));
+
+  // A marked field leaves the wheel.
+  click("cmds1");
+  QCOMPARE(k.stavki[1], std::int16_t{-1});
+  QVERIFY(child(casinoShell, "cmds1").isHidden());
+
+  // The pull shows one face per reel, the neutral one: a win.
+  QString title;
+  answerNextBox(&title);
+  click("cmdgoloh");
+  QCOMPARE(title, QStringLiteral("Выигрыш"));
+  for (const char* face : {"picnorm1", "picnorm2", "picnorm3"})
+    QVERIFY2(child<ui::PictureLabel>(casinoShell, face).isVisible(), face);
+  for (const char* face : {"picul1", "picul2", "picul3", "picbad1", "picbad2", "picbad3"})
+    QVERIFY2(child<ui::PictureLabel>(casinoShell, face).isHidden(), face);
+
+  // The spin misses field 1 and brings the field back.
+  answerNextBox(&title);
+  click("cmdgo");
+  QCOMPARE(title, QStringLiteral("Проигрыш"));
+  QVERIFY(child(casinoShell, "cmds1").isVisible());
+}
+
+}  // namespace
+
+void BinderTest::casinoVisitThroughItsWindows() {
+  Game game(choose("Option1"));
+  game.platform.draw = 0.5F;
+  Torgov& t = game.main();
+  std::int64_t leaving = -1;
+  QString doorPicture;
+  onNextModal([&](QWidget& door) {
+    doorPicture = child<ui::PictureLabel>(door, "Image1").picture();
+    onNextModal([&](QWidget& casinoShell) {
+      playTheCasino(game, casinoShell);
+      // The way out is taken whatever the play found.
+      const kazino& k = *game.program.find<kazino>();
+      leaving = std::int64_t{k.vsegofishek} * 2500 + k.nal;
+      QTest::mouseClick(&child(casinoShell, "cmdexit"), Qt::LeftButton);
+    });
+    QTest::mouseClick(&child(door, "cmdpay"), Qt::LeftButton);
+  });
+  QTest::mouseClick(&game.widget<QPushButton>(t.cmdkazino), Qt::LeftButton);
+  QCOMPARE(doorPicture, QStringLiteral("door"));
+  QVERIFY(leaving >= 0);
+  QCOMPARE(game.program.window(payvhod::kName), nullptr);
+  QCOMPARE(game.program.window(kazino::kName), nullptr);
+  QCOMPARE(std::int64_t{t.nalichnie}, leaving);
+  QCOMPARE(game.widget<QLineEdit>(t.txtnalichnie).text(), qt(num(t.nalichnie)));
+}
+
+namespace {
+
+// In load mode: opens the folder of games, names a game by a click on it,
+// and goes back up by "..", each by the player's keys and clicks.
+void browseForAGame(Game& game, QWidget& modal, const std::filesystem::path& root) {
+  const std::filesystem::path games = root / "игры";
+  savegame& dialog = *game.program.find<savegame>();
+  auto& folders = child<QListWidget>(modal, "Dirsave");
+  auto& files = child<QListWidget>(modal, "filesave");
+  auto& name = child<QLineEdit>(modal, "txtsavegame");
+  const auto items = [](const QListWidget& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
+    return out;
+  };
+  QCOMPARE(items(folders), (QStringList{"..", "игры"}));
+  QCOMPARE(files.count(), 0);
+  QVERIFY(name.isReadOnly());
+  QVERIFY(child<QLabel>(modal, "Label2").isVisible());
+  QVERIFY(child<QLabel>(modal, "Label1").isHidden());
+
+  // Enter opens the folder by its whole path and presses no button: no
+  // button of the dialog is its default.
+  for (const QPushButton* button : modal.findChildren<QPushButton*>())
+    QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+  folders.setCurrentRow(1);
+  QTest::keyClick(&folders, Qt::Key_Return);
+  QCOMPARE(dialog.Dirsave.text(), games.string());
+  QCOMPARE(items(files), QStringList{"первая.trg"});
+  // The folder is written out above the lists.
+  const auto folderShown = [&](const std::filesystem::path& folder) {
+    for (const QLabel* line : modal.findChildren<QLabel*>())
+      if (line->objectName().isEmpty() &&
+          line->toolTip() == QString::fromStdString(folder.string()))
+        return line->isVisible();
+    return false;
+  };
+  QVERIFY(folderShown(games));
+  QCOMPARE(QApplication::activeModalWidget(), &modal);
+
+  // A click on a saved game names it.
+  QTest::mouseClick(files.viewport(), Qt::LeftButton, {},
+                    files.visualItemRect(files.item(0)).center());
+  QCOMPARE(name.text(), QStringLiteral("первая.trg"));
+
+  // ".." leads back up.
+  QCOMPARE(folders.item(0)->text(), QStringLiteral(".."));
+  folders.setCurrentRow(0);
+  QTest::keyClick(&folders, Qt::Key_Return);
+  QCOMPARE(dialog.Dirsave.text(), root.string());
+  QCOMPARE(items(folders), (QStringList{"..", "игры"}));
+  QVERIFY(folderShown(root));
+}
+
+}  // namespace
+
+void BinderTest::saveDialogBrowsesAndCloses() {
+  Game game(choose("Option1"));
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const std::filesystem::path root = home.path().toStdString();
+  QVERIFY(std::filesystem::create_directory(root / "игры"));
+  QVERIFY(game.platform.writeFile((root / "игры" / "первая.trg").string(), "x"));
+  QVERIFY(game.platform.writeFile((root / "игры" / "заметки.txt").string(), "x"));
+  game.platform.folder = root.string();
+
+  bool shown = false;
+  onNextModal([&](QWidget& modal) {
+    shown = game.program.find<savegame>() != nullptr;
+    if (shown) browseForAGame(game, modal, root);
+    // The way out is taken whatever the browsing found.
+    QTest::mouseClick(&child(modal, "cmdexit"), Qt::LeftButton);
+  });
+  QTest::mouseClick(&game.widget<QPushButton>(game.main().cmdload), Qt::LeftButton);
+  QVERIFY(shown);
+  QCOMPARE(game.program.window(savegame::kName), nullptr);
+  QCOMPARE(game.program.state().rezimload, kFalse);
+}
+
+void BinderTest::informationWindowsClose() {
+  Game game(choose("Option1"));
+  Torgov& t = game.main();
+  struct Case {
+    Control* opener;
+    std::string_view window;
+    const char* close;
+    bool modal;
+  };
+  const Case cases[] = {
+      {&t.cmdzdorovie, zdorov::kName, "cmdok", true},
+      {&t.cmdabout, about::kName, "cmdexit", true},
+      {&t.vmdhelp2, help2::kName, "cmdexit", false},
+  };
+  for (const Case& c : cases) {
+    const QByteArray name = QByteArray::fromStdString(std::string(c.window));
+    bool seen = false;
+    const auto close = [&](QWidget& shell) {
+      seen = game.program.window(c.window) != nullptr;
+      QTest::mouseClick(&child(shell, c.close), Qt::LeftButton);
+    };
+    if (c.modal) onNextModal(close);
+    c.opener->click();
+    if (!c.modal) {
+      // The rules stay open beside the game until the player closes them.
+      Window* rules = game.program.window(c.window);
+      QVERIFY2(rules != nullptr && game.platform.isShown(*rules), name.constData());
+      QVERIFY(game.platform.isShown(t));
+      close(*game.platform.shell(*rules));
+    }
+    QVERIFY2(seen, name.constData());
+    QVERIFY2(game.program.window(c.window) == nullptr, name.constData());
+  }
+}
+
+void BinderTest::gameOverStartsANewGame() {
+  Game game(choose("Option1"));
+  Torgov* const old = &game.main();
+  bool over = false;
+  onNextModal([&](QWidget& modal) {
+    over = game.program.window(gameover::kName) != nullptr;
+    QTest::mouseClick(&child(modal, "cmdnew"), Qt::LeftButton);
+  });
+  QTest::mouseClick(&game.widget<QPushButton>(old->cmdexit), Qt::LeftButton);
+  QVERIFY(over);
+  QCOMPARE(game.program.window(gameover::kName), nullptr);
+  QVERIFY(game.program.torgov() != nullptr && game.program.torgov() != old);
   QVERIFY(game.platform.isShown(game.main()));
 }
 

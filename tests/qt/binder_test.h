@@ -16,6 +16,12 @@ class BinderTest : public QObject {
   void cleanup();
   void everyControlHasItsWidgetAndBack();
   void mainWindowFitsAt1280x800();
+  void everyWindowFitsItsOpeningSize();
+  void seasonSummaryShowsTheTurnAndGoesOn();
+  void casinoVisitThroughItsWindows();
+  void saveDialogBrowsesAndCloses();
+  void informationWindowsClose();
+  void gameOverStartsANewGame();
   void clicksReachTheGame();
   void hoverWritesTheHint();
   void gameChangesShow();

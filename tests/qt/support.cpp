@@ -20,6 +20,14 @@ std::string TestPlatform::inputBox(std::string_view, std::string_view, std::stri
   return answer;
 }
 
+float TestPlatform::rnd(const char* procedure) {
+  return draw ? *draw : QtPlatform::rnd(procedure);
+}
+
+std::string TestPlatform::currentDirectory() {
+  return folder.empty() ? QtPlatform::currentDirectory() : folder;
+}
+
 void onNextModal(std::function<void(QWidget& modal)> action) {
   auto* timer = new QTimer;
   timer->setInterval(5);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/program.h"
@@ -20,9 +21,16 @@ class TestPlatform : public ui::QtPlatform {
  public:
   std::deque<std::string> answers;
   int lastWindowClosings = 0;
+  // When set, every draw gives this value, so a season or a pull of the
+  // bandit comes out the same on every run.
+  std::optional<float> draw;
+  // When set, the folder the save dialog opens in.
+  std::string folder;
 
   std::string inputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
+  float rnd(const char* procedure) override;
+  std::string currentDirectory() override;
 
  protected:
   void lastWindowClosed() override { ++lastWindowClosings; }

@@ -1,0 +1,86 @@
+#include "ui/end_views.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "season/gameover.h"
+
+namespace torgov::ui {
+
+namespace {
+
+// The notice reads as a short paragraph, not as one long line.
+constexpr int kNoticeWidth = 360;
+
+// The version in large type over the rights notice; returns the column the
+// buttons go under.
+QVBoxLayout& notice(QWidget& view, QLabel& version, QLabel& disclaimer) {
+  auto* column = new QVBoxLayout(&view);
+  column->setContentsMargins(22, 18, 22, 16);
+  column->setSpacing(10);
+  QFont large = version.font();
+  large.setPointSizeF(large.pointSizeF() * 1.3);
+  large.setBold(true);
+  version.setFont(large);
+  version.setAlignment(Qt::AlignCenter);
+  column->addWidget(&version);
+  disclaimer.setWordWrap(true);
+  disclaimer.setAlignment(Qt::AlignCenter);
+  disclaimer.setFixedWidth(kNoticeWidth);
+  column->addWidget(&disclaimer, 0, Qt::AlignHCenter);
+  column->addSpacing(6);
+  return *column;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(10);
+  row->addStretch(1);
+  for (QPushButton* button : buttons) {
+    button->setMinimumWidth(130);
+    row->addWidget(button);
+  }
+  row->addStretch(1);
+  return row;
+}
+
+}  // namespace
+
+GameoverView::GameoverView(gameover& window, QWidget* parent) : WindowView(window, parent) {
+  QVBoxLayout& column =
+      notice(*this, as<QLabel>(window.lblVersion), as<QLabel>(window.lblDisclaimer));
+  auto& again = as<QPushButton>(window.cmdnew);
+  again.setDefault(true);
+  focusFirst(again);
+  column.addLayout(buttonRow({&again, &as<QPushButton>(window.cmdexit)}));
+}
+
+AboutView::AboutView(about& window, QWidget* parent) : WindowView(window, parent) {
+  QVBoxLayout& column =
+      notice(*this, as<QLabel>(window.lblVersion), as<QLabel>(window.lblDisclaimer));
+  auto& leave = as<QPushButton>(window.cmdexit);
+  leave.setDefault(true);
+  focusFirst(leave);
+  column.addLayout(buttonRow({&leave}));
+}
+
+Help2View::Help2View(help2& window, QWidget* parent) : WindowView(window, parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(8);
+  auto& rules = as<QPlainTextEdit>(window.Text1);
+  rules.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  rules.setMinimumSize(480, 320);
+  column->addWidget(&rules, 1);
+  // The keys scroll the rules from the start.
+  focusFirst(rules);
+  auto& leave = as<QPushButton>(window.cmdexit);
+  leave.setMinimumWidth(120);
+  column->addWidget(&leave, 0, Qt::AlignHCenter);
+}
+
+}  // namespace torgov::ui

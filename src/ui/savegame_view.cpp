@@ -1,0 +1,110 @@
+#include "ui/savegame_view.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "persistence/savegame.h"
+
+namespace torgov::ui {
+
+namespace {
+
+// The folder the directory list shows, written out beside the drive as the
+// desktop's folder lists show it. The list carries its folder as its tool
+// tip; the line follows every change of it and elides what does not fit.
+class FolderLine : public QLabel {
+ public:
+  FolderLine(QWidget& folders, QWidget* parent) : QLabel(parent), folders_(folders) {
+    setTextFormat(Qt::PlainText);
+    setMinimumWidth(40);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    folders.installEventFilter(this);
+    follow();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &folders_ && event->type() == QEvent::ToolTipChange) follow();
+    return false;
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    elide();
+  }
+
+ private:
+  void follow() {
+    folder_ = folders_.toolTip();
+    setToolTip(folder_);
+    elide();
+  }
+  void elide() { setText(fontMetrics().elidedText(folder_, Qt::ElideLeft, width())); }
+
+  QWidget& folders_;
+  QString folder_;
+};
+
+}  // namespace
+
+SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(window, parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(12, 12, 12, 12);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(6);
+
+  auto& folders = as<QListWidget>(window.Dirsave);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(10);
+  auto& drives = as<QComboBox>(window.disksave);
+  drives.setMinimumWidth(160);
+  top->addWidget(&drives);
+  top->addWidget(new FolderLine(folders, this), 1);
+  grid->addLayout(top, 0, 0, 1, 2);
+
+  auto& files = as<QListWidget>(window.filesave);
+  for (QListWidget* list : {&folders, &files}) list->setMinimumSize(220, 200);
+  grid->addWidget(&folders, 1, 0);
+  grid->addWidget(&files, 1, 1);
+  grid->setRowStretch(1, 1);
+
+  // One mode shows one of the two labels; both stand over the name.
+  auto* labels = new QHBoxLayout;
+  labels->setContentsMargins(0, 6, 0, 0);
+  labels->addWidget(widget(window.Label1));
+  labels->addWidget(widget(window.Label2));
+  labels->addStretch(1);
+  grid->addLayout(labels, 2, 0, 1, 2);
+  auto& name = as<QLineEdit>(window.txtsavegame);
+  grid->addWidget(&name, 3, 0, 1, 2);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(0, 6, 0, 0);
+  buttons->setSpacing(10);
+  buttons->addStretch(1);
+  for (Control* button : {&window.cmdsave, &window.cmdload, &window.cmdexit}) {
+    auto& shown = as<QPushButton>(*button);
+    // Enter opens the folder under the cursor; it must not press a button
+    // of the dialog as well.
+    shown.setAutoDefault(false);
+    shown.setMinimumWidth(110);
+    buttons->addWidget(&shown);
+  }
+  grid->addLayout(buttons, 4, 0, 1, 2);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+
+  // Saving starts at the name, loading at the list of games.
+  if (window.txtsavegame.locked()) {
+    focusFirst(files);
+  } else {
+    focusFirst(name);
+  }
+}
+
+}  // namespace torgov::ui
