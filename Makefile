@@ -31,7 +31,7 @@ sanitize: deps
 	QT_QPA_PLATFORM=offscreen ctest --preset sanitize
 
 format:
-	find $(wildcard src tests bench tools) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
+	find $(wildcard src tests bench tools fuzz) \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
 
 clean:
 	rm -rf build build-sanitize
