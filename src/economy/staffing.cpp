@@ -11,10 +11,11 @@ void Torgov::cmdraboci_Click() {
   if (nalichnie < cenarabochego) return inform("Нет денег", "Нет наличных");
   const std::int64_t wage = percent(10, cenarabochego);
   const std::int64_t expense = rashod + wage;
-  if (!fits16(wage) || !fits32(expense)) return refuseTooLarge();
+  const std::int64_t cash = std::int64_t{nalichnie} - cenarabochego;
+  if (!fits16(wage) || !fits32(expense) || !fits32(cash)) return refuseTooLarge();
   ++nomerrabochego;
   ++rabocii;
-  nalichnie -= cenarabochego;
+  nalichnie = static_cast<std::int32_t>(cash);
   rashodrabochego[static_cast<std::size_t>(nomerrabochego)] = static_cast<std::int16_t>(wage);
   rashod = static_cast<std::int32_t>(expense);
   proverka();
@@ -45,10 +46,11 @@ void Torgov::cmdstaff_Click(Staff who) {
   if (nalichnie < s.cena) return inform("Нет денег", row.cashText);
   const std::int64_t wage = percent(10, s.cena);
   const std::int64_t expense = rashod + wage;
-  if (!fits32(wage) || !fits32(expense)) return refuseTooLarge();
+  const std::int64_t cash = std::int64_t{nalichnie} - s.cena;
+  if (!fits32(wage) || !fits32(expense) || !fits32(cash)) return refuseTooLarge();
   s.rashod = static_cast<std::int32_t>(wage);
   rashod = static_cast<std::int32_t>(expense);
-  nalichnie -= s.cena;
+  nalichnie = static_cast<std::int32_t>(cash);
   // Ticked while the flag is still clear: the box's click handling dismisses nobody.
   staffControls[i].chk->setValue(1);
   showStaffButtons(who, true);

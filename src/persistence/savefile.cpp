@@ -78,9 +78,28 @@ constexpr Range kRanges[] = {
     {"vybory", 0, 4},   {"rabocii", 0, 50}, {"nomerrabochego", 0, 50},
 };
 
+// Money the game never lets fall below zero: prices, amounts paid and fixed
+// at purchase, the deposit, the loan and its years, the credit limit.
+bool neverNegative(const std::string& name) {
+  for (const char* fixed :
+       {"bank", "kredit", "godikredita", "normakredita", "cenarabochego", "procenti"})
+    if (name == fixed) return true;
+  for (const StaffRow& row : kStaff)
+    if (name == "cena" + std::string(row.stem) || name == "rashod" + std::string(row.stem))
+      return true;
+  for (const AssetRow& row : kAssets) {
+    const std::string stem(row.stem);
+    if (name == row.cena || name == "pokupka" + stem || name == "rashod" + stem ||
+        name == "dohod" + stem)
+      return true;
+  }
+  return false;
+}
+
 std::optional<Range> rangeOf(const std::string& name) {
   for (const Range& r : kRanges)
     if (name == r.name) return r;
+  if (neverNegative(name)) return Range{"", 0, kI32Max};
   for (const StaffRow& row : kStaff)
     if (name == row.stem) return Range{"", 0, 1};
   for (const AssetRow& row : kAssets)
@@ -202,7 +221,8 @@ bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) 
     if (type == VarType::Text) {
       value = readText(text);
       // Only a name the game itself would take can be saved again as it is.
-      if (const std::string why = nameProblem(value); names[i] == "imia" && !why.empty()) {
+      if (const std::string why = value.empty() ? "пустое имя" : nameProblem(value);
+          names[i] == "imia" && !why.empty()) {
         problem = {lineNo, "такое имя игра не сохранит: " + why + " (" + names[i] + ")"};
         return false;
       }
@@ -265,6 +285,25 @@ bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) 
     problem = {static_cast<int>(nazvanie) + 1, "сезон " + game.values[sezon] + " называется «" +
                                                    std::string(expected) + "», а не «" +
                                                    game.values[nazvanie] + "» (nazvaniesezona)"};
+    return false;
+  }
+  // The workers' wages are not in the file: what the owned assets and staff
+  // do not explain of the expense is theirs, and no wage is wider than 16 bits.
+  const auto valueOf = [&](std::string_view name) {
+    std::int64_t v = 0;
+    parseWhole(game.values[lineOf(name)], kI32Min, kI32Max, v);
+    return v;
+  };
+  std::int64_t explained = 0;
+  for (const AssetRow& row : kAssets)
+    if (valueOf(row.stem) == 1) explained += valueOf("rashod" + std::string(row.stem));
+  for (const StaffRow& row : kStaff)
+    if (valueOf(row.stem) == 1) explained += valueOf("rashod" + std::string(row.stem));
+  const std::int64_t workers = valueOf("nomerrabochego");
+  const std::size_t rashod = lineOf("rashod");
+  if (workers > 0 && valueOf("rashod") - explained > kI16Max * workers) {
+    problem = {static_cast<int>(rashod) + 1,
+               "расход " + game.values[rashod] + " не сходится с тем, чем вы владеете (rashod)"};
     return false;
   }
   return true;

@@ -120,6 +120,14 @@ void savegame::cmdsave_Click() {
     platform.messageBox("Нет имени", "Введите имя записываемой игры", Icon::Stop);
     return;
   }
+  // The folder is chosen in the list; a name that names another folder would
+  // write where the player is not looking.
+  if (typed.find('/') != std::string::npos ||
+      typed.find(static_cast<char>(fs::path::preferred_separator)) != std::string::npos) {
+    platform.messageBox(
+        "Имя файла", "В имени файла не должно быть знака «/»: папку выберите в списке", Icon::Stop);
+    return;
+  }
   std::string target = path();
   if (endsWithExtension(target)) target.resize(target.size() - kExtension.size());
   const std::string file = target + std::string(kExtension);

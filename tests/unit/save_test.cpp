@@ -118,6 +118,11 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
   crOnly.erase(crOnly.begin() + 2);
   std::vector<std::string> workersApart = good;
   workersApart[9] = " 3 ";
+  // One worker and nothing owned, yet an expense beyond any 16-bit wage.
+  std::vector<std::string> oneDearWorker = good;
+  oneDearWorker[9] = " 1 ";
+  oneDearWorker[15] = " 40000 ";
+  oneDearWorker[16] = " 1 ";
   // Cut inside a line: what is left of it may still read, or may not.
   const std::string cutInNumber = cut(120) + " 12";
   const std::string cutInBoolean = cut(42) + "Fa";
@@ -161,6 +166,14 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
        "строка 26: значение 6 вне допустимых пределов 0..5 (novostmicrosoft)"},
       {"a percent of 101", withLine(good, 157, " 101 "),
        "строка 157: значение 101 вне допустимых пределов 0..100 (prmicrosoft)"},
+      {"a negative loan", withLine(good, 8, "-1000000 "),
+       "строка 8: значение -1000000 вне допустимых пределов 0..2147483647 (kredit)"},
+      {"a negative worker price", withLine(good, 18, "-1000 "),
+       "строка 18: значение -1000 вне допустимых пределов 0..2147483647 (cenarabochego)"},
+      {"an empty name", withLine(good, 2, ""),
+       "строка 2: такое имя игра не сохранит: пустое имя (imia)"},
+      {"an expense no worker's wage can explain", joinLines(oneDearWorker),
+       "строка 16: расход 40000 не сходится с тем, чем вы владеете (rashod)"},
       {"a percent of -1", withLine(good, 166, "-1 "),
        "строка 166: значение -1 вне допустимых пределов 0..100 (prkodak)"},
       {"a bad boolean", withLine(good, 43, "Flase"),
@@ -238,14 +251,12 @@ TEST_F(SavedGames, TheReadingRulesTakeWhatTheFormatAllows) {
       {"a number without blanks", withLine(good, 13, "2010"), "god", "2010"},
       {"a number between many blanks", withLine(good, 4, "     777    "), "nalichnie", "777"},
       {"a negative number", withLine(good, 38, "-5 "), "zdorovie", "-5"},
-      {"the smallest money figure", withLine(good, 9, "-2147483648 "), "godikredita",
-       "-2147483648"},
+      {"the smallest money figure", withLine(good, 4, "-2147483648 "), "nalichnie", "-2147483648"},
       {"a name in quotes", withLine(good, 2, win1251("\"Пётр Заречный\"")), "imia",
        "Пётр Заречный"},
       {"a name up to its comma", withLine(good, 2, win1251("Пётр, Заречный")), "imia", "Пётр"},
       {"a name after leading blanks", withLine(good, 2, win1251("   Пётр")), "imia", "Пётр"},
       {"a name keeps its trailing blanks", withLine(good, 2, win1251("Пётр  ")), "imia", "Пётр  "},
-      {"an empty name", withLine(good, 2, ""), "imia", ""},
       {"a name in every letter of the page",
        withLine(good, 2,
                 win1251("Ёё АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя")),
@@ -271,8 +282,19 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   ASSERT_EQ(names.size(), 166u);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const VarRef ref = *lookupVar(program, names[i]);
-    if (ref.type == VarType::I32) *ref.i32 = -100000 - static_cast<std::int32_t>(i) * 997;
+    if (ref.type == VarType::I32) *ref.i32 = 100000 + static_cast<std::int32_t>(i) * 997;
     if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
+  }
+  // The figures that may be negative in play come back negative too.
+  g.nalichnie = -123456;
+  g.nedvizimost = -7;
+  g.dohod = -98765;
+  g.all = -1;
+  for (CompanyState& c : g.companies) {
+    c.stoimost = -400000;
+    c.stoimostakcii = -1000;
+    c.prodazaakcii = -400;
+    c.dahod = -40;
   }
   program.state().imia = "Фёдор Ёлкин ";
   program.state().sloznost = 3;
