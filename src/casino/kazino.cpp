@@ -85,12 +85,6 @@ kazino::kazino(Program& program) : Window(program, std::string(kName), "Кази
   cmdexit.onClick = [this] { cmdexit_Click(); };
 }
 
-Control& kazino::box(std::string name) {
-  Control& c = make(std::move(name), ControlKind::TextBox);
-  c.setLocked(true);
-  return c;
-}
-
 void kazino::Form_Load() {
   kol.fill(0);
   cs.fill(0);

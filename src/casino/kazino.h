@@ -70,7 +70,6 @@ class kazino : public Window {
   std::array<Control*, kBandit.size()> banditLegend{};
 
  private:
-  Control& box(std::string name);
   void pay(Lot lot, std::int32_t lots);
   void breakLots(Lot target, bool wheel);
   Face spinReel();

@@ -40,12 +40,6 @@ ProgramState& Torgov::g() {
   return program().state();
 }
 
-Control& Torgov::box(std::string name) {
-  Control& c = make(std::move(name), ControlKind::TextBox);
-  c.setLocked(true);
-  return c;
-}
-
 void Torgov::makeFamilies() {
   for (std::size_t i = 0; i < kAssetCount; ++i) {
     const AssetRow& row = kAssets[i];

@@ -237,7 +237,6 @@ class Torgov : public Window {
   bool ownsSetA();
   bool ownsSetB();
   bool ownsSetC();
-  Control& box(std::string name);
   void makeFamilies();
   void bindHints();
   ProgramState& g();

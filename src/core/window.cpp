@@ -25,6 +25,12 @@ Control& Window::make(std::string name, ControlKind kind, std::string caption) {
   return *owned_.back();
 }
 
+Control& Window::box(std::string name) {
+  Control& c = make(std::move(name), ControlKind::TextBox);
+  c.setLocked(true);
+  return c;
+}
+
 void Window::closeRequested() {
   program_.unload(*this);
 }

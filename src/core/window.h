@@ -50,6 +50,8 @@ class Window {
  protected:
   // Creates a control owned by this window; its address never changes.
   Control& make(std::string name, ControlKind kind, std::string caption = {});
+  // A text box the game writes and the player only reads.
+  Control& box(std::string name);
 
  private:
   friend class Control;

@@ -6,8 +6,7 @@ namespace torgov {
 
 et::et(Program& program) : Window(program, std::string(kName), "Итоги сезона:") {
   for (std::size_t i = 0; i < kLines; ++i) {
-    t[i] = &make("t(" + std::to_string(i) + ")", ControlKind::TextBox);
-    t[i]->setLocked(true);
+    t[i] = &box("t(" + std::to_string(i) + ")");
   }
   cmdok.onClick = [this] { cmdok_Click(); };
 }

@@ -29,8 +29,6 @@ constexpr std::array<std::string_view, 11> kPhrases{
 
 zdorov::zdorov(Program& program) : Window(program, std::string(kName), "Здоровье") {
   Image1.setText("doctor");
-  txt1.setLocked(true);
-  txt2.setLocked(true);
   cmdok.onClick = [this] { cmdok_Click(); };
 }
 

@@ -21,8 +21,8 @@ class zdorov : public Window {
   static std::string_view phrase(std::int16_t zdorovie);
 
   Control& Image1 = make("Image1", ControlKind::Image);
-  Control& txt1 = make("txt1", ControlKind::TextBox);
-  Control& txt2 = make("txt2", ControlKind::TextBox);
+  Control& txt1 = box("txt1");
+  Control& txt2 = box("txt2");
   Control& cmdok = make("cmdok", ControlKind::CommandButton, "OK");
 };
 
