@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_platform.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov::bench {
 namespace {

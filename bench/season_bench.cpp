@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_platform.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov::bench {
 namespace {
@@ -25,7 +25,7 @@ void BM_SeasonTurn(benchmark::State& state) {
   program.start();
   Torgov& game = *program.torgov();
   setUpRichGame(game);
-  ProgramState& s = program.state();
+  GameState& s = program.state();
   for (auto _ : state) {
     // Keep the player young, healthy and solvent, so every season is a
     // whole turn rather than an ending.

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/cp1251.h"
-#include "core/program.h"
+#include "windows/program.h"
 #include "core/registry.h"
-#include "core/torgov.h"
+#include "windows/torgov.h"
 #include "persistence/savefile.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::string snapshot(torgov::Program& program) {
   for (const torgov::VarDesc& var : torgov::registry()) {
     for (std::size_t i = 0; i < var.count; ++i) {
       const std::string name = var.count > 1 ? var.name + "(" + std::to_string(i) + ")" : var.name;
-      if (const auto ref = torgov::lookupVar(program, name)) all += torgov::formatVar(*ref) + "\n";
+      if (const auto ref = program.variable(name)) all += torgov::formatVar(*ref) + "\n";
     }
   }
   return all;
@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (snapshot(program) != before) std::abort();
     return 0;
   }
-  const std::optional<std::string> saved = torgov::cp1251::encode(torgov::writeSave(program));
+  const std::optional<std::string> saved = torgov::cp1251::encode(torgov::writeSave(program.state()));
   if (!saved) std::abort();
   platform.file = *saved;
   if (!game.bizloadgame()) std::abort();
-  if (torgov::cp1251::encode(torgov::writeSave(program)) != saved) std::abort();
+  if (torgov::cp1251::encode(torgov::writeSave(program.state())) != saved) std::abort();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/control.h"
-#include "core/program.h"
+#include "windows/program.h"
 #include "core/window.h"
 
 namespace torgov::tools {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 #include "season/news.h"
 #include "tools/canned_platform.h"
 #include "ui/pictures.h"

@@ -2,7 +2,7 @@
 // until the game ends the program or the main window is closed.
 #include <QApplication>
 
-#include "core/program.h"
+#include "windows/program.h"
 #include "ui/qt_platform.h"
 
 int main(int argc, char* argv[]) {

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/family.h"
+
 namespace torgov {
 
-enum class Lot : std::uint8_t { lot5, lot10, lot30, lot50, lot60, lot100 };
+enum class Lot : std::uint8_t { lot5, lot10, lot30, lot50, lot60, lot100, kCount };
 
-inline constexpr std::size_t kLotCount = 6;
+inline constexpr std::size_t kLotCount = kCountOf<Lot>;
 
 struct LotRow {
   Lot id;
@@ -32,12 +34,7 @@ inline constexpr std::array<LotRow, kLotCount> kLots{{
 }};
 // clang-format on
 
-constexpr bool lotsInOrder() {
-  for (std::size_t i = 0; i < kLots.size(); ++i)
-    if (static_cast<std::size_t>(kLots[i].id) != i) return false;
-  return true;
-}
-static_assert(lotsInOrder(), "lot rows follow the enum order");
+static_assert(matchesEnum(kLots), "one lot row per member, in enum order");
 
 inline constexpr std::size_t kFields = 12;  // wheel fields cmds1..cmds12
 inline constexpr std::size_t kMaxMarks = 6;

@@ -1,7 +1,7 @@
 #include "core/control.h"
 
-#include "core/program.h"
 #include "core/window.h"
+#include "windows/program.h"
 
 namespace torgov {
 

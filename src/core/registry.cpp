@@ -1,161 +1,169 @@
 #include "core/registry.h"
 
-#include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include <type_traits>
 
 namespace torgov {
 
 namespace {
 
-VarRef ref16(std::int16_t& v) {
-  return {.type = VarType::I16, .i16 = &v};
-}
-VarRef refFlag(std::int16_t& v) {
-  return {.type = VarType::Flag, .i16 = &v};
-}
-VarRef ref32(std::int32_t& v) {
-  return {.type = VarType::I32, .i32 = &v};
-}
-VarRef refText(std::string& v) {
-  return {.type = VarType::Text, .text = &v};
-}
-
-template <class Member>
-VarRef refOf(Member& m, VarType type) {
-  if constexpr (std::is_same_v<Member, std::int32_t>) {
-    return ref32(m);
-  } else if constexpr (std::is_same_v<Member, std::string>) {
-    return refText(m);
+template <class T>
+VarRef refOf(T& v, VarType type) {
+  if constexpr (std::is_same_v<T, std::int32_t>) {
+    return {.type = type, .i32 = &v};
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return {.type = type, .text = &v};
   } else {
-    return type == VarType::Flag ? refFlag(m) : ref16(m);
+    static_assert(std::is_same_v<T, std::int16_t>);
+    return {.type = type, .i16 = &v};
   }
 }
+
+template <class T>
+constexpr VarType typeOf() {
+  if constexpr (std::is_same_v<T, std::int32_t>) return VarType::I32;
+  if constexpr (std::is_same_v<T, std::string>) return VarType::Text;
+  return VarType::I16;
+}
+
+// The widths of the types: a variable with no narrower bounds keeps these.
+Bounds widthOf(VarType type) {
+  switch (type) {
+    case VarType::I16:
+      return {kI16Min, kI16Max};
+    case VarType::I32:
+      return {kI32Min, kI32Max};
+    case VarType::Flag:
+      return {kTrue, kFalse};
+    case VarType::Text:
+      return {};
+  }
+  return {};
+}
+
+// Money play never lets fall below zero: prices, amounts paid and fixed at
+// purchase, the deposit, the loan and its years, the credit limit.
+constexpr Bounds kMoney{0, kI32Max};
+constexpr Bounds kMarker{0, 1};  // the saved "owned" marker of an asset or staff member
 
 class Builder {
  public:
   std::vector<VarDesc> vars;
 
-  // A scalar member of the main window.
-  template <class T>
-  void main(std::string name, T Torgov::*member, VarType type) {
-    vars.push_back({std::move(name), type, Place::Main, 1,
-                    [member, type](Program&, Torgov* t, std::size_t) -> std::optional<VarRef> {
-                      if (t == nullptr) return std::nullopt;
-                      return refOf(t->*member, type);
-                    }});
+  // A scalar field of the state. Flags are declared as such; every other
+  // 16-bit field is a number.
+  template <class Fields, class T>
+  void field(std::string name, T Fields::*member, std::optional<Bounds> bounds = std::nullopt,
+             bool flag = false) {
+    const VarType type = flag ? VarType::Flag : typeOf<T>();
+    const Place place = std::is_same_v<Fields, ProgramFields> ? Place::Program : Place::Game;
+    vars.push_back({std::move(name), type, place, 1, bounds.value_or(widthOf(type)),
+                    [member, type](GameState& s, std::size_t) { return refOf(s.*member, type); }});
   }
-  // A program-wide scalar.
-  template <class T>
-  void global(std::string name, T ProgramState::*member, VarType type) {
-    vars.push_back({std::move(name), type, Place::Program, 1,
-                    [member, type](Program& p, Torgov*, std::size_t) -> std::optional<VarRef> {
-                      return refOf(p.state().*member, type);
-                    }});
+  template <class Fields>
+  void flag(std::string name, Flag Fields::*member) {
+    field(std::move(name), member, std::nullopt, true);
   }
-  // A field of one row of a family held by the main window.
-  template <class Row, std::size_t N, class T>
-  void family(std::string name, std::array<Row, N> Torgov::*table, std::size_t index, T Row::*field,
-              VarType type) {
+  // An array field.
+  template <class Fields, class T, std::size_t N>
+  void array(std::string name, std::array<T, N> Fields::*member) {
+    const VarType type = typeOf<T>();
+    const Place place = std::is_same_v<Fields, ProgramFields> ? Place::Program : Place::Game;
     vars.push_back(
-        {std::move(name), type, Place::Main, 1,
-         [table, index, field, type](Program&, Torgov* t, std::size_t) -> std::optional<VarRef> {
-           if (t == nullptr) return std::nullopt;
-           return refOf((t->*table)[index].*field, type);
-         }});
+        {std::move(name), type, place, N, widthOf(type),
+         [member, type](GameState& s, std::size_t i) { return refOf((s.*member)[i], type); }});
+  }
+  // A field of one row of a family.
+  template <class Row, std::size_t N, class T>
+  void row(std::string name, std::array<Row, N> GameFields::*table, std::size_t index,
+           T Row::*member, std::optional<Bounds> bounds = std::nullopt, bool flag = false) {
+    const VarType type = flag ? VarType::Flag : typeOf<T>();
+    vars.push_back({std::move(name), type, Place::Game, 1, bounds.value_or(widthOf(type)),
+                    [table, index, member, type](GameState& s, std::size_t) {
+                      return refOf((s.*table)[index].*member, type);
+                    }});
   }
 };
 
 std::vector<VarDesc> build() {
   Builder b;
-  using T = Torgov;
-  using P = ProgramState;
-  const auto I16 = VarType::I16;
-  const auto I32 = VarType::I32;
-  const auto F = VarType::Flag;
-  const auto S = VarType::Text;
+  using G = GameFields;
+  using P = ProgramFields;
 
-  b.main("nalichnie", &T::nalichnie, I32);
-  b.main("nedvizimost", &T::nedvizimost, I32);
-  b.main("bank", &T::bank, I32);
-  b.main("procenti", &T::procenti, I32);
-  b.main("kredit", &T::kredit, I32);
-  b.main("godikredita", &T::godikredita, I32);
-  b.main("rabocii", &T::rabocii, I16);
-  b.main("nomerrabochego", &T::nomerrabochego, I16);
-  b.main("dohod", &T::dohod, I32);
-  b.main("rashod", &T::rashod, I32);
-  b.main("all", &T::all, I32);
-  b.main("god", &T::god, I16);
-  b.main("sezon", &T::sezon, I16);
-  b.main("nazvaniesezona", &T::nazvaniesezona, S);
-  b.main("normakredita", &T::normakredita, I32);
-  b.main("polozenie", &T::polozenie, I16);
-  b.main("vybory", &T::vybory, I16);
-  b.main("vershina", &T::vershina, F);
-  b.main("nomerstroki", &T::nomerstroki, I16);
-  b.main("brosokbirza", &T::brosokbirza, I16);
-  b.main("brosokzdorovie", &T::brosokzdorovie, I16);
-  b.main("brosokdraka", &T::brosokdraka, I16);
-  b.main("strvozrast", &T::strvozrast, S);
-  b.main("cenarabochego", &T::cenarabochego, I32);
-  b.vars.push_back({"rashodrabochego", I16, Place::Main, 52,
-                    [](Program&, Torgov* t, std::size_t i) -> std::optional<VarRef> {
-                      if (t == nullptr || i >= t->rashodrabochego.size()) return std::nullopt;
-                      return ref16(t->rashodrabochego[i]);
-                    }});
+  b.field("nalichnie", &G::nalichnie);
+  b.field("nedvizimost", &G::nedvizimost);
+  b.field("bank", &G::bank, kMoney);
+  b.field("procenti", &G::procenti, kMoney);
+  b.field("kredit", &G::kredit, kMoney);
+  b.field("godikredita", &G::godikredita, kMoney);
+  b.field("rabocii", &G::rabocii, Bounds{0, kMaxWorkers});
+  b.field("nomerrabochego", &G::nomerrabochego, Bounds{0, kMaxWorkers});
+  b.field("dohod", &G::dohod);
+  b.field("rashod", &G::rashod);
+  b.field("all", &G::all);
+  b.field("god", &G::god);
+  b.field("sezon", &G::sezon, Bounds{1, 4});
+  b.field("nazvaniesezona", &G::nazvaniesezona);
+  b.field("normakredita", &G::normakredita, kMoney);
+  b.field("polozenie", &G::polozenie, Bounds{0, 5});
+  b.field("vybory", &G::vybory, Bounds{0, 4});
+  b.flag("vershina", &G::vershina);
+  b.field("nomerstroki", &G::nomerstroki);
+  b.field("brosokbirza", &G::brosokbirza);
+  b.field("brosokzdorovie", &G::brosokzdorovie);
+  b.field("brosokdraka", &G::brosokdraka);
+  b.field("strvozrast", &G::strvozrast);
+  b.field("cenarabochego", &G::cenarabochego, kMoney);
+  b.array("rashodrabochego", &G::rashodrabochego);
 
-  for (std::size_t i = 0; i < kAssetCount; ++i) {
-    const AssetRow& row = kAssets[i];
-    const std::string stem(row.stem);
-    b.family(stem, &T::assets, i, &AssetState::marker, I16);
-    b.family("est" + stem, &T::assets, i, &AssetState::est, F);
-    b.family(std::string(row.cena), &T::assets, i, &AssetState::cena, I32);
-    b.family("pokupka" + stem, &T::assets, i, &AssetState::pokupka, I32);
-    b.family("rashod" + stem, &T::assets, i, &AssetState::rashod, I32);
-    if (isBusiness(row.id)) b.family("dohod" + stem, &T::assets, i, &AssetState::dohod, I32);
+  for (const AssetRow& r : kAssets) {
+    const std::size_t i = index(r.id);
+    const std::string stem(r.stem);
+    b.row(stem, &G::assets, i, &AssetState::marker, kMarker);
+    b.row("est" + stem, &G::assets, i, &AssetState::est, std::nullopt, true);
+    b.row(std::string(r.cena), &G::assets, i, &AssetState::cena, kMoney);
+    b.row("pokupka" + stem, &G::assets, i, &AssetState::pokupka, kMoney);
+    b.row("rashod" + stem, &G::assets, i, &AssetState::rashod, kMoney);
+    if (isBusiness(r.id)) b.row("dohod" + stem, &G::assets, i, &AssetState::dohod, kMoney);
   }
-  for (std::size_t i = 0; i < kStaffCount; ++i) {
-    const std::string stem(kStaff[i].stem);
-    b.family(stem, &T::staff, i, &StaffState::marker, I16);
-    b.family("est" + stem, &T::staff, i, &StaffState::est, F);
-    b.family("cena" + stem, &T::staff, i, &StaffState::cena, I32);
-    b.family("rashod" + stem, &T::staff, i, &StaffState::rashod, I32);
+  for (const StaffRow& r : kStaff) {
+    const std::size_t i = index(r.id);
+    const std::string stem(r.stem);
+    b.row(stem, &G::staff, i, &StaffState::marker, kMarker);
+    b.row("est" + stem, &G::staff, i, &StaffState::est, std::nullopt, true);
+    b.row("cena" + stem, &G::staff, i, &StaffState::cena, kMoney);
+    b.row("rashod" + stem, &G::staff, i, &StaffState::rashod, kMoney);
   }
-  for (std::size_t i = 0; i < kCompanyCount; ++i) {
-    const std::string stem(kCompanies[i].stem);
-    b.family("stoimost" + stem, &T::companies, i, &CompanyState::stoimost, I32);
-    b.family("stoimostakcii" + stem, &T::companies, i, &CompanyState::stoimostakcii, I32);
-    b.family("prodazaakcii" + stem, &T::companies, i, &CompanyState::prodazaakcii, I32);
-    b.family("dahod" + stem, &T::companies, i, &CompanyState::dahod, I32);
-    b.family("pr" + stem, &T::companies, i, &CompanyState::pr, I32);
-    b.family("novost" + stem, &T::companies, i, &CompanyState::novost, I16);
+  for (const CompanyRow& r : kCompanies) {
+    const std::size_t i = index(r.id);
+    const std::string stem(r.stem);
+    b.row("stoimost" + stem, &G::companies, i, &CompanyState::stoimost);
+    b.row("stoimostakcii" + stem, &G::companies, i, &CompanyState::stoimostakcii);
+    b.row("prodazaakcii" + stem, &G::companies, i, &CompanyState::prodazaakcii);
+    b.row("dahod" + stem, &G::companies, i, &CompanyState::dahod);
+    b.row("pr" + stem, &G::companies, i, &CompanyState::pr, Bounds{0, 100});
+    b.row("novost" + stem, &G::companies, i, &CompanyState::novost, Bounds{0, 5});
   }
 
-  b.global("imia", &P::imia, S);
-  b.global("vozrast", &P::vozrast, I16);
-  b.global("nachvozrast", &P::nachvozrast, I16);
-  b.global("sloznost", &P::sloznost, I16);
-  b.global("zdorovie", &P::zdorovie, I16);
-  b.global("srokjizni", &P::srokjizni, I16);
-  b.global("perezapusk", &P::perezapusk, F);
-  b.vars.push_back({"grafik", I32, Place::Program, 201,
-                    [](Program& p, Torgov*, std::size_t i) -> std::optional<VarRef> {
-                      if (i >= p.state().grafik.size()) return std::nullopt;
-                      return ref32(p.state().grafik[i]);
-                    }});
-  b.global("dlinagrafika", &P::dlinagrafika, I32);
-  b.global("ograblenie", &P::ograblenie, F);
-  b.global("tekstograblenia", &P::tekstograblenia, S);
-  b.global("poteria", &P::poteria, F);
-  b.global("tekstpoteri", &P::tekstpoteri, S);
-  b.global("smertslugi", &P::smertslugi, F);
-  b.global("tekstsmerti", &P::tekstsmerti, S);
-  b.global("nomerfaila", &P::nomerfaila, I16);
-  b.global("failsave", &P::failsave, S);
-  b.global("failload", &P::failload, S);
-  b.global("rezimsave", &P::rezimsave, F);
-  b.global("rezimload", &P::rezimload, F);
+  b.field("imia", &P::imia, Bounds{.text = TextRule::PlayerName});
+  b.field("vozrast", &P::vozrast);
+  b.field("nachvozrast", &P::nachvozrast);
+  b.field("sloznost", &P::sloznost, Bounds{1, 3});
+  b.field("zdorovie", &P::zdorovie, Bounds{kHealthMin, kHealthMax});
+  b.field("srokjizni", &P::srokjizni);
+  b.flag("perezapusk", &P::perezapusk);
+  b.array("grafik", &P::grafik);
+  b.field("dlinagrafika", &P::dlinagrafika);
+  b.flag("ograblenie", &P::ograblenie);
+  b.field("tekstograblenia", &P::tekstograblenia);
+  b.flag("poteria", &P::poteria);
+  b.field("tekstpoteri", &P::tekstpoteri);
+  b.flag("smertslugi", &P::smertslugi);
+  b.field("tekstsmerti", &P::tekstsmerti);
+  b.field("nomerfaila", &P::nomerfaila);
+  b.field("failsave", &P::failsave);
+  b.field("failload", &P::failload);
+  b.flag("rezimsave", &P::rezimsave);
+  b.flag("rezimload", &P::rezimload);
   return std::move(b.vars);
 }
 
@@ -172,7 +180,7 @@ const VarDesc* findVar(std::string_view name) {
   return nullptr;
 }
 
-std::optional<VarRef> lookupVar(Program& program, std::string_view fullName) {
+std::optional<VarElement> findElement(std::string_view fullName) {
   std::string_view name = fullName;
   std::size_t index = 0;
   bool indexed = false;
@@ -188,7 +196,14 @@ std::optional<VarRef> lookupVar(Program& program, std::string_view fullName) {
   const VarDesc* desc = findVar(name);
   if (desc == nullptr) return std::nullopt;
   if (indexed != (desc->count > 1) || index >= desc->count) return std::nullopt;
-  return desc->bind(program, program.torgov(), index);
+  return VarElement{desc, index};
+}
+
+std::optional<VarRef> lookupVar(GameState& state, std::string_view fullName, bool gameRunning) {
+  const std::optional<VarElement> element = findElement(fullName);
+  if (!element) return std::nullopt;
+  if (element->desc->place == Place::Game && !gameRunning) return std::nullopt;
+  return element->bind(state);
 }
 
 std::string formatVar(const VarRef& ref) {
@@ -229,6 +244,18 @@ bool assignVar(const VarRef& ref, const std::string& text) {
       return true;
   }
   return false;
+}
+
+std::string snapshot(GameState& state) {
+  std::string all;
+  for (const VarDesc& var : registry()) {
+    for (std::size_t i = 0; i < var.count; ++i) {
+      all += var.name;
+      if (var.count > 1) all += "(" + std::to_string(i) + ")";
+      all += "=" + formatVar(var.bind(state, i)) + "\n";
+    }
+  }
+  return all;
 }
 
 }  // namespace torgov

@@ -1,6 +1,6 @@
 #include "core/window.h"
 
-#include "core/program.h"
+#include "windows/program.h"
 
 namespace torgov {
 

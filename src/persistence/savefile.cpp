@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "core/cp1251.h"
+#include "core/game_state.h"
 #include "core/numbers.h"
-#include "core/program.h"
 #include "core/prompts.h"
 #include "core/registry.h"
-#include "core/torgov.h"
 
 namespace torgov {
 
@@ -168,10 +167,10 @@ std::string printInteger(long long value) {
   return value < 0 ? num(value) + " " : " " + num(value) + " ";
 }
 
-std::string writeSave(Program& program) {
+std::string writeSave(GameState& state) {
   std::string out;
   for (const std::string& name : saveLines()) {
-    const std::optional<VarRef> ref = lookupVar(program, name);
+    const std::optional<VarRef> ref = lookupVar(state, name);
     std::string line;
     switch (ref->type) {
       case VarType::I16:
@@ -280,7 +279,7 @@ bool readSave(const std::string& bytes, LoadedGame& game, LoadProblem& problem) 
   const std::size_t nazvanie = lineOf("nazvaniesezona");
   std::int64_t number = 0;
   parseWhole(game.values[sezon], 1, 4, number);
-  const std::string_view expected = Torgov::seasonName(static_cast<std::int16_t>(number));
+  const std::string_view expected = seasonName(static_cast<std::int16_t>(number));
   if (game.values[nazvanie] != expected) {
     problem = {static_cast<int>(nazvanie) + 1, "сезон " + game.values[sezon] + " называется «" +
                                                    std::string(expected) + "», а не «" +

@@ -8,13 +8,13 @@
 
 namespace torgov {
 
-class Program;
+struct GameState;
 
 // The variable names in file order; each is found in the state registry.
 const std::vector<std::string>& saveLines();
 
 // The file's bytes for the running game.
-std::string writeSave(Program& program);
+std::string writeSave(GameState& state);
 
 // One problem found while checking a file; line 0 means the whole file.
 struct LoadProblem {

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "exchange/companies.h"
+#include "core/companies.h"
 
 namespace torgov {
 

@@ -1,7 +1,5 @@
 #include "season/rules.h"
 
-#include "season/gameover.h"
-
 namespace torgov {
 
 std::string rulesText() {

@@ -7,4 +7,7 @@ namespace torgov {
 
 std::string rulesText();
 
+// Where players send their wishes and questions.
+inline constexpr const char* kContact = "torgovanec@example.org";
+
 }  // namespace torgov

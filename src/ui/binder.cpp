@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "core/control.h"
-#include "core/program.h"
+#include "windows/program.h"
 #include "core/window.h"
 #include "ui/widget_factory.h"
 

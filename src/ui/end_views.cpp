@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-#include "season/gameover.h"
+#include "windows/gameover.h"
 
 namespace torgov::ui {
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "season/et.h"
+#include "windows/et.h"
 #include "season/news.h"
 
 namespace torgov::ui {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "casino/kazino.h"
+#include "windows/kazino.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "casino/payvhod.h"
+#include "windows/payvhod.h"
 #include "ui/pictures.h"
 
 namespace torgov::ui {

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"

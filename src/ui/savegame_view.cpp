@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "persistence/savegame.h"
+#include "windows/savegame.h"
 
 namespace torgov::ui {
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/sloznostigri.h"
+#include "windows/sloznostigri.h"
 
 namespace torgov::ui {
 

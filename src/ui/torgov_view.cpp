@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/torgov.h"
+#include "windows/torgov.h"
 #include "ui/look.h"
 
 namespace torgov::ui {

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "casino/kazino.h"
-#include "casino/payvhod.h"
-#include "core/sloznostigri.h"
-#include "core/torgov.h"
-#include "persistence/savegame.h"
-#include "season/et.h"
-#include "season/gameover.h"
-#include "season/zdorov.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
+#include "windows/sloznostigri.h"
+#include "windows/torgov.h"
+#include "windows/savegame.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
+#include "windows/zdorov.h"
 #include "ui/end_views.h"
 #include "ui/et_view.h"
 #include "ui/grid_view.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "season/zdorov.h"
+#include "windows/zdorov.h"
 #include "ui/pictures.h"
 
 namespace torgov::ui {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 #include "core/window.h"
 #include "ui/qt_platform.h"
 #include "ui/window_view.h"

@@ -410,7 +410,7 @@ VarRef Interpreter::variable(const std::string& name) {
     Window* w = windowNamed(win, true);
     if (win == "Torgov") {
       const VarDesc* desc = findVar(member.substr(0, member.find('(')));
-      if (desc == nullptr || desc->place != Place::Main)
+      if (desc == nullptr || desc->place != Place::Game)
         fail("the main window has no variable " + quote(member));
       return variable(member);
     }
@@ -418,7 +418,7 @@ VarRef Interpreter::variable(const std::string& name) {
     if (auto ref = w->variable(member)) return *ref;
     fail("window " + win + " has no variable " + quote(member));
   }
-  if (auto ref = lookupVar(program_, name)) return *ref;
+  if (auto ref = program_.variable(name)) return *ref;
   // Say why the name does not resolve.
   const auto open = name.find('(');
   const std::string base = name.substr(0, open);
@@ -429,7 +429,7 @@ VarRef Interpreter::variable(const std::string& name) {
          std::to_string(desc->count - 1) + ")");
   if (desc->count > 1) fail(name + ": the index is outside 0.." + std::to_string(desc->count - 1));
   if (open != std::string::npos) fail(base + " is not an array");
-  if (desc->place == Place::Main) fail(name + " lives in the main window, and there is none");
+  if (desc->place == Place::Game) fail(name + " lives in the main window, and there is none");
   fail("cannot reach the variable " + quote(name));
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
+#include "windows/program.h"
 #include "script.h"
 #include "scripted_platform.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/program.h"
+#include "windows/program.h"
 #include "core/window.h"
 #include "script.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "casino/chips.h"
-#include "casino/kazino.h"
+#include "windows/kazino.h"
 #include "fake_platform.h"
 
 namespace torgov {

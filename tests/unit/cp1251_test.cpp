@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/hints.h"
-#include "core/sloznostigri.h"
+#include "windows/hints.h"
+#include "windows/sloznostigri.h"
 #include "fake_platform.h"
 
 namespace torgov {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/platform.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 #include "core/window.h"
 
 namespace torgov::test {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/hints.h"
-#include "economy/assets.h"
+#include "windows/hints.h"
+#include "core/assets.h"
 #include "economy/bank.h"
-#include "economy/staff.h"
-#include "exchange/companies.h"
+#include "core/staff.h"
+#include "core/companies.h"
 #include "fake_platform.h"
 
 namespace torgov {

@@ -38,7 +38,7 @@ std::int64_t yearTerm(const PriceRow& row, std::int16_t god) {
 class PriceListChecks : public test::StartedGame {
  protected:
   std::string price(const PriceRow& row) {
-    const auto ref = lookupVar(program, row.variable);
+    const auto ref = program.variable(row.variable);
     EXPECT_TRUE(ref.has_value()) << row.variable;
     return ref ? formatVar(*ref) : std::string("?");
   }

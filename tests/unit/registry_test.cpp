@@ -41,7 +41,7 @@ TEST_F(Registry, EveryElementResolvesToItsOwnStorageOfItsType) {
   std::set<const void*> places;
   for (const VarDesc& v : registry()) {
     for (const std::string& name : elementNames(v)) {
-      const auto ref = lookupVar(program, name);
+      const auto ref = program.variable(name);
       ASSERT_TRUE(ref.has_value()) << name;
       EXPECT_EQ(ref->type, v.type) << name;
       switch (v.type) {
@@ -64,7 +64,7 @@ TEST_F(Registry, EveryElementResolvesToItsOwnStorageOfItsType) {
 
 TEST_F(Registry, NamesReachTheVariablesTheyName) {
   Torgov& t = game();
-  ProgramState& s = program.state();
+  GameState& s = program.state();
   struct Case {
     const char* name;
     const void* place;
@@ -95,7 +95,7 @@ TEST_F(Registry, NamesReachTheVariablesTheyName) {
       {"dlinagrafika", &s.dlinagrafika},
   };
   for (const Case& c : cases) {
-    const auto ref = lookupVar(program, c.name);
+    const auto ref = program.variable(c.name);
     ASSERT_TRUE(ref.has_value()) << c.name;
     EXPECT_EQ(storage(*ref), c.place) << c.name;
   }
@@ -119,20 +119,20 @@ TEST_F(Registry, ArraysAreBoundAndOtherNamesRefused) {
       "nalichnie(0)",        "Nalichnie",           "",
       "nosuchvariable",      "grafik(1)(2)",
   };
-  for (const char* name : refused) EXPECT_FALSE(lookupVar(program, name).has_value()) << name;
+  for (const char* name : refused) EXPECT_FALSE(program.variable(name).has_value()) << name;
 }
 
 TEST_F(Registry, MainWindowVariablesNeedAMainWindow) {
   program.releaseMain();
-  EXPECT_FALSE(lookupVar(program, "nalichnie").has_value());
-  EXPECT_FALSE(lookupVar(program, "rashodrabochego(1)").has_value());
-  EXPECT_FALSE(lookupVar(program, "estbar").has_value());
-  EXPECT_TRUE(lookupVar(program, "imia").has_value());
-  EXPECT_TRUE(lookupVar(program, "grafik(5)").has_value());
+  EXPECT_FALSE(program.variable("nalichnie").has_value());
+  EXPECT_FALSE(program.variable("rashodrabochego(1)").has_value());
+  EXPECT_FALSE(program.variable("estbar").has_value());
+  EXPECT_TRUE(program.variable("imia").has_value());
+  EXPECT_TRUE(program.variable("grafik(5)").has_value());
 }
 
 TEST_F(Registry, FlagsReadMinusOneAndZeroAndTakeTrueFalse) {
-  const auto ref = lookupVar(program, "estbar");
+  const auto ref = program.variable("estbar");
   ASSERT_TRUE(ref.has_value());
   Flag& flag = game().asset(Asset::bar).est;
   struct Case {
@@ -180,7 +180,7 @@ TEST_F(Registry, ValuesOutsideAVariablesWidthAreRefused) {
       {"imia", "", true, ""},
   };
   for (const Case& c : cases) {
-    const auto ref = lookupVar(program, c.name);
+    const auto ref = program.variable(c.name);
     ASSERT_TRUE(ref.has_value()) << c.name;
     EXPECT_EQ(assignVar(*ref, c.text), c.accepted) << c.name << " = " << c.text;
     EXPECT_EQ(formatVar(*ref), c.after) << c.name << " = " << c.text;

@@ -16,20 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "casino/kazino.h"
-#include "casino/payvhod.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
 #include "core/cp1251.h"
-#include "core/hints.h"
+#include "windows/hints.h"
 #include "core/platform.h"
 #include "core/registry.h"
-#include "core/sloznostigri.h"
+#include "windows/sloznostigri.h"
 #include "fake_platform.h"
 #include "persistence/savefile.h"
-#include "persistence/savegame.h"
-#include "season/et.h"
-#include "season/gameover.h"
+#include "windows/savegame.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
 #include "season/news.h"
-#include "season/zdorov.h"
+#include "windows/zdorov.h"
 
 namespace torgov {
 namespace {
@@ -71,7 +71,7 @@ std::string snapshot(Program& program) {
   for (const VarDesc& var : registry()) {
     for (std::size_t i = 0; i < var.count; ++i) {
       const std::string name = var.count > 1 ? var.name + "(" + std::to_string(i) + ")" : var.name;
-      if (const auto ref = lookupVar(program, name)) all += name + "=" + formatVar(*ref) + "\n";
+      if (const auto ref = program.variable(name)) all += name + "=" + formatVar(*ref) + "\n";
     }
   }
   for (const Control* c : program.torgov()->controls()) {
@@ -84,7 +84,7 @@ std::string snapshot(Program& program) {
 class SavedGames : public test::StartedGame {
  protected:
   // The running game as it would be saved, line by line.
-  std::vector<std::string> savedLines() { return splitLines(win1251(writeSave(program))); }
+  std::vector<std::string> savedLines() { return splitLines(win1251(writeSave(program.state()))); }
 
   // Offers `bytes` as the file game.trg and loads it.
   bool load(const std::string& bytes) {
@@ -93,7 +93,7 @@ class SavedGames : public test::StartedGame {
     return game().bizloadgame();
   }
 
-  std::string var(const std::string& name) { return formatVar(*lookupVar(program, name)); }
+  std::string var(const std::string& name) { return formatVar(*program.variable(name)); }
 };
 
 TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
@@ -281,7 +281,7 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   const std::vector<std::string>& names = saveLines();
   ASSERT_EQ(names.size(), 166u);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const VarRef ref = *lookupVar(program, names[i]);
+    const VarRef ref = *program.variable(names[i]);
     if (ref.type == VarType::I32) *ref.i32 = 100000 + static_cast<std::int32_t>(i) * 997;
     if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
   }
@@ -314,9 +314,9 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     g.companies[k].novost = static_cast<std::int16_t>(k % 6);
     g.companies[k].pr = static_cast<std::int32_t>(k * 11);
   }
-  const std::string bytes = win1251(writeSave(program));
+  const std::string bytes = win1251(writeSave(program.state()));
   std::vector<std::string> expected;
-  for (const std::string& name : names) expected.push_back(formatVar(*lookupVar(program, name)));
+  for (const std::string& name : names) expected.push_back(formatVar(*program.variable(name)));
 
   test::FakePlatform other;
   other.inputs = {"", ""};
@@ -334,7 +334,7 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     if (name == "procenti" || name == "all" || name.rfind("dahod", 0) == 0 ||
         name.rfind("stoimostakcii", 0) == 0 || name.rfind("prodazaakcii", 0) == 0)
       continue;
-    EXPECT_EQ(formatVar(*lookupVar(fresh, name)), expected[i]) << "line " << i + 1 << " " << name;
+    EXPECT_EQ(formatVar(*fresh.variable(name)), expected[i]) << "line " << i + 1 << " " << name;
   }
   Torgov& f = *fresh.torgov();
   EXPECT_EQ(f.asset(Asset::hotel4).est, kTrue);
@@ -600,8 +600,8 @@ TEST_F(SavedGames, EveryRussianTextOfTheGameSurvivesTheCodePage) {
   for (const Hint& h : hints()) texts.push_back(h.text);
   for (const NewsItem& n : kNews) texts.emplace_back(n.text);
   for (std::int16_t z = -5; z <= 5; ++z) texts.emplace_back(zdorov::phrase(z));
-  for (std::int16_t s = 1; s <= 4; ++s) texts.emplace_back(Torgov::seasonName(s));
-  for (std::int16_t d = 1; d <= 3; ++d) texts.emplace_back(Torgov::difficultyName(d));
+  for (std::int16_t s = 1; s <= 4; ++s) texts.emplace_back(seasonName(s));
+  for (std::int16_t d = 1; d <= 3; ++d) texts.emplace_back(difficultyName(d));
   // And every message and text written anywhere in the game's sources.
   fs::path src = fs::absolute(__FILE__);
   while (src.has_parent_path() && src != src.parent_path() &&

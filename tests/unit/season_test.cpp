@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
+#include "windows/program.h"
 #include "fake_platform.h"
-#include "season/et.h"
-#include "season/gameover.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
 
 namespace torgov {
 namespace {
@@ -201,7 +201,7 @@ TEST(Longevity, EachLevelRollsItsOwnDrawAndHitsOnlyItsTarget) {
     for (const Probe& probe : probes) {
       SCOPED_TRACE("health " + std::to_string(roll.zdorovie) + ", r " + std::to_string(probe.r));
       FreshGame fresh;
-      ProgramState& s = fresh.program.state();
+      GameState& s = fresh.program.state();
       s.zdorovie = roll.zdorovie;
       s.srokjizni = 61;
       fresh.platform.rng = {static_cast<float>(probe.r)};

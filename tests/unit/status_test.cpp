@@ -1,7 +1,7 @@
 // The status panel's refresh and the yearly worth history.
 #include <gtest/gtest.h>
 
-#include "core/sloznostigri.h"
+#include "windows/sloznostigri.h"
 #include "fake_platform.h"
 
 namespace torgov {
@@ -77,7 +77,7 @@ TEST_F(StatusPanel, RefreshLeavesPricesExchangeAndDifficultyAlone) {
 }
 
 TEST_F(StatusPanel, WorthHistoryAppendsTheLastRefreshedWorth) {
-  ProgramState& s = program.state();
+  GameState& s = program.state();
   game().all = 555;
   game().proverkagrafik();
   game().all = 777;
@@ -88,7 +88,7 @@ TEST_F(StatusPanel, WorthHistoryAppendsTheLastRefreshedWorth) {
 }
 
 TEST_F(StatusPanel, FullWorthHistoryKeepsTheNewest201) {
-  ProgramState& s = program.state();
+  GameState& s = program.state();
   for (std::size_t i = 0; i < s.grafik.size(); ++i) s.grafik[i] = static_cast<std::int32_t>(i);
   s.dlinagrafika = 201;
   game().all = -9;
@@ -107,7 +107,7 @@ TEST_F(StatusPanel, FullWorthHistoryKeepsTheNewest201) {
 }
 
 TEST_F(StatusPanel, WorthHistoryWithAnImpossibleLengthStaysInBounds) {
-  ProgramState& s = program.state();
+  GameState& s = program.state();
   s.dlinagrafika = kI32Max;  // only a hand-made state gets here
   game().all = 42;
   game().proverkagrafik();

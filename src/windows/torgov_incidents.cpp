@@ -5,8 +5,8 @@
 
 #include "core/draw.h"
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
@@ -57,7 +57,6 @@ inline constexpr std::array<StreetRow, 5> kStreet{{
 }  // namespace
 
 void Torgov::sluchai() {
-  ProgramState& s = g();
   Platform& platform = program().platform();
   // A guard widens every draw, so each misfortune hits less often.
   const std::int32_t zashita = member(Staff::ohrana).est == kTrue ? 30 : 0;
@@ -109,7 +108,6 @@ void Torgov::sluchai() {
 }
 
 bool Torgov::pizdelka() {
-  ProgramState& s = g();
   brosokdraka = draw(program().platform(), 40 - 5 * std::int32_t{s.sloznost}, "pizdelka");
   for (const StreetRow& row : kStreet) {
     if (row.draw != brosokdraka) continue;

@@ -5,42 +5,20 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/numbers.h"
 #include "core/platform.h"
+#include "core/registry.h"
 #include "core/window.h"
 
 namespace torgov {
 
 class Torgov;
 class Window;
-
-// Program-wide variables: kept across new games except where a new game
-// resets them.
-struct ProgramState {
-  std::string imia;
-  std::int16_t vozrast = 0;
-  std::int16_t nachvozrast = 0;
-  std::int16_t sloznost = 0;
-  std::int16_t zdorovie = 0;
-  std::int16_t srokjizni = 0;
-  Flag perezapusk = kFalse;
-  std::array<std::int32_t, 201> grafik{};
-  std::int32_t dlinagrafika = 0;
-  Flag ograblenie = kFalse;
-  std::string tekstograblenia;
-  Flag poteria = kFalse;
-  std::string tekstpoteri;
-  Flag smertslugi = kFalse;
-  std::string tekstsmerti;
-  std::int16_t nomerfaila = 0;
-  std::string failsave;
-  std::string failload;
-  Flag rezimsave = kFalse;
-  Flag rezimload = kFalse;
-};
 
 class Program {
  public:
@@ -50,7 +28,10 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   Platform& platform() const { return platform_; }
-  ProgramState& state() { return state_; }
+  GameState& state() { return state_; }
+  // A game variable by its own name ("nalichnie", "grafik(3)"); the game's
+  // variables exist only while a main window holds a game.
+  std::optional<VarRef> variable(std::string_view fullName);
 
   // Program start: the first main window asks its questions, then shows.
   void start();
@@ -109,7 +90,7 @@ class Program {
   Window* secondaryNamed(std::string_view name) const;
 
   Platform& platform_;
-  ProgramState state_;
+  GameState state_;
   std::unique_ptr<Torgov> torgov_;
   std::vector<std::unique_ptr<Window>> secondary_;
   std::vector<std::unique_ptr<Window>> discarded_;

@@ -1,6 +1,6 @@
-#include "season/et.h"
+#include "windows/et.h"
 
-#include "core/program.h"
+#include "windows/program.h"
 
 namespace torgov {
 

@@ -1,10 +1,9 @@
 // A season's news draw, with the season's incident lines written above it.
-#include "season/news.h"
-
 #include "core/draw.h"
-#include "core/program.h"
-#include "core/torgov.h"
-#include "season/et.h"
+#include "season/news.h"
+#include "windows/et.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
@@ -17,7 +16,6 @@ void Torgov::writeLine(std::string text) {
 }
 
 void Torgov::proverkapogoda() {
-  ProgramState& s = g();
   if (s.ograblenie == kTrue) {
     writeLine(s.tekstograblenia);
     s.ograblenie = kFalse;

@@ -1,8 +1,8 @@
 // Hiring and dismissing: workers as a stack of wages, and the three staff
 // members with one hire and one dismissal handler for all.
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

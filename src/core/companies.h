@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/family.h"
+
 namespace torgov {
 
 enum class Company : std::uint8_t {
@@ -19,9 +21,10 @@ enum class Company : std::uint8_t {
   gramada,
   misumi,
   kodak,
+  kCount
 };
 
-inline constexpr std::size_t kCompanyCount = 10;
+inline constexpr std::size_t kCompanyCount = kCountOf<Company>;
 
 struct CompanyRow {
   Company id;
@@ -49,12 +52,7 @@ inline constexpr std::array<CompanyRow, kCompanyCount> kCompanies{{
 }};
 // clang-format on
 
-constexpr bool companiesInOrder() {
-  for (std::size_t i = 0; i < kCompanies.size(); ++i)
-    if (static_cast<std::size_t>(kCompanies[i].id) != i) return false;
-  return true;
-}
-static_assert(companiesInOrder(), "company rows follow the enum order");
+static_assert(matchesEnum(kCompanies), "one company row per member, in enum order");
 
 struct CompanyState {
   std::int32_t stoimost = 0;       // company value; below 0 bankrupt

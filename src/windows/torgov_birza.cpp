@@ -1,8 +1,8 @@
 // The exchange's season: company values move, then the prices and incomes
 // derived from them are recomputed and shown.
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

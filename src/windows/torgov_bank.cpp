@@ -1,8 +1,8 @@
 // The bank's buttons: fixed amounts in and out of the deposit, and loans up
 // to the credit limit. Refusals are silent except the two the bank speaks.
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

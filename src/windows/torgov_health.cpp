@@ -4,9 +4,9 @@
 
 #include "core/draw.h"
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
-#include "season/zdorov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
+#include "windows/zdorov.h"
 
 namespace torgov {
 
@@ -39,7 +39,6 @@ constexpr std::int64_t kHospital = 100000;
 }  // namespace
 
 void Torgov::zdorovieDrift() {
-  ProgramState& s = g();
   brosokzdorovie = draw(program().platform(), 20, "zdorovie");
   if (brosokzdorovie != 2) return;
   // A doctor slowly mends the player; without one, life slowly wears him down.
@@ -51,7 +50,6 @@ void Torgov::zdorovieDrift() {
 }
 
 bool Torgov::proverkanadolgojitie() {
-  ProgramState& s = g();
   for (const LongevityRow& row : kLongevity) {
     if (row.zdorovie != s.zdorovie) continue;
     brosokzdorovie = draw(program().platform(), row.range, "proverkanadolgojitie");
@@ -68,7 +66,6 @@ bool Torgov::proverkanadolgojitie() {
 }
 
 bool Torgov::proverkasmerti() {
-  const ProgramState& s = g();
   if (s.vozrast >= s.srokjizni) {
     inform("Смерть", "Вы умерли собственной смертью");
     openGameover();
@@ -87,7 +84,6 @@ void Torgov::cmdzdorovie_Click() {
 }
 
 void Torgov::cmdhospital_Click() {
-  ProgramState& s = g();
   if (nalichnie < kHospital) return;
   nalichnie = static_cast<std::int32_t>(nalichnie - kHospital);
   const std::int32_t raised = s.zdorovie + 2;

@@ -1,6 +1,6 @@
-#include "core/sloznostigri.h"
+#include "windows/sloznostigri.h"
 
-#include "core/program.h"
+#include "windows/program.h"
 
 namespace torgov {
 

@@ -1,8 +1,8 @@
-#include "core/program.h"
+#include "windows/program.h"
 
 #include <algorithm>
 
-#include "core/torgov.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
@@ -16,6 +16,7 @@ void Program::start() {
 
 void Program::newMainWindow() {
   if (torgov_) releaseMain();
+  state_.resetGame();
   torgov_ = std::make_unique<Torgov>(*this);
   Torgov& window = *torgov_;
   {
@@ -24,6 +25,10 @@ void Program::newMainWindow() {
   }
   // A game-over reached from inside the prompts could have replaced it.
   if (torgov_.get() == &window) platform_.showModeless(window);
+}
+
+std::optional<VarRef> Program::variable(std::string_view fullName) {
+  return lookupVar(state_, fullName, torgov_ != nullptr);
 }
 
 void Program::releaseMain() {

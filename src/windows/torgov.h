@@ -9,17 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/assets.h"
+#include "core/companies.h"
+#include "core/game_state.h"
 #include "core/numbers.h"
+#include "core/staff.h"
 #include "core/window.h"
-#include "economy/assets.h"
 #include "economy/bank.h"
-#include "economy/staff.h"
-#include "exchange/companies.h"
 
 namespace torgov {
 
 class Program;
-struct ProgramState;
 
 class Torgov : public Window {
  public:
@@ -27,38 +27,39 @@ class Torgov : public Window {
   explicit Torgov(Program& program);
 
   // ---- game state -------------------------------------------------------
-  std::int32_t nalichnie = 0;
-  std::int32_t nedvizimost = 0;
-  std::int32_t bank = 0;
-  std::int32_t procenti = 0;
-  std::int32_t kredit = 0;
-  std::int32_t godikredita = 0;
-  std::int16_t rabocii = 0;
-  std::int16_t nomerrabochego = 0;
-  std::int32_t dohod = 0;
-  std::int32_t rashod = 0;
-  std::int32_t all = 0;
-  std::int16_t god = 0;
-  std::int16_t sezon = 0;
-  std::string nazvaniesezona;
-  std::int32_t normakredita = 0;
-  std::int16_t polozenie = 0;
-  std::int16_t vybory = 0;
-  Flag vershina = kFalse;
-  std::int16_t nomerstroki = 0;
-  std::int16_t brosokbirza = 0;
-  std::int16_t brosokzdorovie = 0;
-  std::int16_t brosokdraka = 0;
-  std::string strvozrast;
-  std::int32_t cenarabochego = 0;
-  std::array<std::int16_t, 52> rashodrabochego{};
-  std::array<AssetState, kAssetCount> assets{};
-  std::array<StaffState, kStaffCount> staff{};
-  std::array<CompanyState, kCompanyCount> companies{};
+  GameState& s;
+  std::int32_t& nalichnie = s.nalichnie;
+  std::int32_t& nedvizimost = s.nedvizimost;
+  std::int32_t& bank = s.bank;
+  std::int32_t& procenti = s.procenti;
+  std::int32_t& kredit = s.kredit;
+  std::int32_t& godikredita = s.godikredita;
+  std::int16_t& rabocii = s.rabocii;
+  std::int16_t& nomerrabochego = s.nomerrabochego;
+  std::int32_t& dohod = s.dohod;
+  std::int32_t& rashod = s.rashod;
+  std::int32_t& all = s.all;
+  std::int16_t& god = s.god;
+  std::int16_t& sezon = s.sezon;
+  std::string& nazvaniesezona = s.nazvaniesezona;
+  std::int32_t& normakredita = s.normakredita;
+  std::int16_t& polozenie = s.polozenie;
+  std::int16_t& vybory = s.vybory;
+  Flag& vershina = s.vershina;
+  std::int16_t& nomerstroki = s.nomerstroki;
+  std::int16_t& brosokbirza = s.brosokbirza;
+  std::int16_t& brosokzdorovie = s.brosokzdorovie;
+  std::int16_t& brosokdraka = s.brosokdraka;
+  std::string& strvozrast = s.strvozrast;
+  std::int32_t& cenarabochego = s.cenarabochego;
+  std::array<std::int16_t, kMaxWorkers + 2>& rashodrabochego = s.rashodrabochego;
+  std::array<AssetState, kAssetCount>& assets = s.assets;
+  std::array<StaffState, kStaffCount>& staff = s.staff;
+  std::array<CompanyState, kCompanyCount>& companies = s.companies;
 
-  AssetState& asset(Asset a) { return assets[static_cast<std::size_t>(a)]; }
-  StaffState& member(Staff s) { return staff[static_cast<std::size_t>(s)]; }
-  CompanyState& company(Company c) { return companies[static_cast<std::size_t>(c)]; }
+  AssetState& asset(Asset a) { return s.asset(a); }
+  StaffState& member(Staff who) { return s.member(who); }
+  CompanyState& company(Company c) { return s.company(c); }
 
   // ---- handlers and procedures -----------------------------------------
   void Form_Load() override;
@@ -106,7 +107,6 @@ class Torgov : public Window {
   bool endgame();
   void proverkapogoda();
   void openGameover();
-  static std::string_view seasonName(std::int16_t sezon);
   // The doctor's buttons, and the windows of the main window's last row.
   void cmdzdorovie_Click();
   void cmdhospital_Click();
@@ -125,9 +125,6 @@ class Torgov : public Window {
   // Shares: buy (cmd<button>p) and sell (cmd<button>m) one percent.
   void cmdakciip_Click(Company which);
   void cmdakciim_Click(Company which);
-
-  // The difficulty's name as the status panel shows it ("" for none).
-  static std::string_view difficultyName(std::int16_t sloznost);
 
   // ---- controls ---------------------------------------------------------
   // Status frame.
@@ -239,7 +236,7 @@ class Torgov : public Window {
   bool ownsSetC();
   void makeFamilies();
   void bindHints();
-  ProgramState& g();
+  GameState& g() { return s; }
 };
 
 }  // namespace torgov

@@ -4,24 +4,18 @@
 
 #include "core/draw.h"
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
-#include "season/et.h"
-#include "season/gameover.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kSeasons{"Весна", "Лето", "Осень", "Зима"};
 constexpr std::int32_t kWinningWorth = 10000000;
 
 }  // namespace
-
-std::string_view Torgov::seasonName(std::int16_t sezon) {
-  if (sezon < 1 || sezon > 4) return {};
-  return kSeasons[static_cast<std::size_t>(sezon - 1)];
-}
 
 std::int64_t Torgov::shareIncome() const {
   std::int64_t sum = 0;
@@ -50,7 +44,6 @@ bool Torgov::endgame() {
 }
 
 bool Torgov::novyigod() {
-  ProgramState& s = g();
   sezon = 1;
   god = clamp16(std::int64_t{god} + 1);
   s.vozrast = clamp16(std::int64_t{s.vozrast} + 1);

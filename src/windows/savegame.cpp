@@ -1,9 +1,9 @@
-#include "persistence/savegame.h"
+#include "windows/savegame.h"
 
 #include <filesystem>
 
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
@@ -45,7 +45,7 @@ void savegame::Form_Load() {
   // The lists follow each other by their Change events from here on.
   Dirsave.setText(here);
   disksave.setText(fs::path(here).root_path().string());
-  const ProgramState& s = program().state();
+  const GameState& s = program().state();
   if (s.rezimsave == kTrue) {
     cmdsave.setVisible(true);
     Label1.setVisible(true);
@@ -156,21 +156,19 @@ void savegame::cmdexit_Click() {
 }
 
 void savegame::close() {
-  ProgramState& s = program().state();
+  GameState& s = program().state();
   s.rezimsave = kFalse;
   s.rezimload = kFalse;
   program().unload(*this);
 }
 
 void Torgov::cmdsave_Click() {
-  ProgramState& s = g();
   s.rezimsave = kTrue;
   s.rezimload = kFalse;
   program().platform().showModal(program().open<savegame>());
 }
 
 void Torgov::cmdload_Click() {
-  ProgramState& s = g();
   s.rezimload = kTrue;
   s.rezimsave = kFalse;
   program().platform().showModal(program().open<savegame>());

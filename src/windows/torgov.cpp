@@ -1,9 +1,9 @@
-#include "core/torgov.h"
+#include "windows/torgov.h"
 
-#include "core/hints.h"
-#include "core/program.h"
 #include "core/prompts.h"
-#include "core/sloznostigri.h"
+#include "windows/hints.h"
+#include "windows/program.h"
+#include "windows/sloznostigri.h"
 
 namespace torgov {
 
@@ -13,7 +13,8 @@ constexpr std::string_view kDefaultName = "Пётр Заречный";
 
 }  // namespace
 
-Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торгованец 2.5") {
+Torgov::Torgov(Program& program)
+    : Window(program, std::string(kName), "Торгованец 2.5"), s(program.state()) {
   makeFamilies();
   bindHints();
   cmdnew.onClick = [this] { cmdnew_Click(); };
@@ -34,10 +35,6 @@ Torgov::Torgov(Program& program) : Window(program, std::string(kName), "Торг
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);
-}
-
-ProgramState& Torgov::g() {
-  return program().state();
 }
 
 void Torgov::makeFamilies() {
@@ -111,21 +108,7 @@ void Torgov::bindHints() {
   }
 }
 
-std::string_view Torgov::difficultyName(std::int16_t sloznost) {
-  switch (sloznost) {
-    case 1:
-      return "Легко";
-    case 2:
-      return "Нормально";
-    case 3:
-      return "Трудно";
-    default:
-      return {};
-  }
-}
-
 void Torgov::Form_Load() {
-  ProgramState& s = g();
   Platform& platform = program().platform();
   if (s.perezapusk == kFalse) {
     s.imia = askName(platform);
@@ -186,7 +169,6 @@ void Torgov::kodi() {
 }
 
 void Torgov::proverka() {
-  const ProgramState& s = g();
   procenti = clamp32(percent(5, bank));
   all = clamp32(std::int64_t{nalichnie} + nedvizimost + bank);
   txtname.setText(s.imia);
@@ -204,7 +186,6 @@ void Torgov::proverka() {
 }
 
 void Torgov::proverkagrafik() {
-  ProgramState& s = g();
   auto& grafik = s.grafik;
   const auto capacity = static_cast<std::int32_t>(grafik.size());
   if (s.dlinagrafika < 0) s.dlinagrafika = 0;

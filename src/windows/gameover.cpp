@@ -1,8 +1,8 @@
-#include "season/gameover.h"
+#include "windows/gameover.h"
 
-#include "core/program.h"
-#include "core/torgov.h"
 #include "season/rules.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

@@ -3,10 +3,10 @@
 
 #include "core/cp1251.h"
 #include "core/numbers.h"
-#include "core/program.h"
 #include "core/registry.h"
-#include "core/torgov.h"
 #include "persistence/savefile.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
@@ -20,9 +20,8 @@ std::string fileName(const std::string& path) {
 }  // namespace
 
 bool Torgov::bizsavegame() {
-  ProgramState& s = g();
   const std::string path = s.failsave + ".trg";
-  const std::optional<std::string> bytes = cp1251::encode(writeSave(program()));
+  const std::optional<std::string> bytes = cp1251::encode(writeSave(s));
   // The platform writes beside the target and renames over it only when the
   // whole file is down, so a failed save leaves an old game intact.
   if (!bytes || !program().platform().writeFile(path, *bytes)) {
@@ -36,7 +35,6 @@ bool Torgov::bizsavegame() {
 }
 
 bool Torgov::bizloadgame() {
-  ProgramState& s = g();
   const std::optional<std::string> bytes = program().platform().readFile(s.failload);
   if (!bytes) {
     inform("Игра не загружена", "Не удалось открыть файл " + fileName(s.failload) + ".");
@@ -54,7 +52,7 @@ bool Torgov::bizloadgame() {
   // Every line has been checked: only now does the file replace the game.
   const std::vector<std::string>& names = saveLines();
   for (std::size_t i = 0; i < names.size(); ++i)
-    assignVar(*lookupVar(program(), names[i]), loaded.values[i]);
+    assignVar(*lookupVar(s, names[i]), loaded.values[i]);
 
   for (std::size_t i = 0; i < kAssetCount; ++i) {
     AssetState& a = assets[i];

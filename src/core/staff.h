@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/family.h"
+
 namespace torgov {
 
-enum class Staff : std::uint8_t { vrach, advokat, ohrana };
+enum class Staff : std::uint8_t { vrach, advokat, ohrana, kCount };
 
-inline constexpr std::size_t kStaffCount = 3;
+inline constexpr std::size_t kStaffCount = kCountOf<Staff>;
 
 struct StaffRow {
   Staff id;
@@ -33,12 +35,7 @@ inline constexpr std::array<StaffRow, kStaffCount> kStaff{{
 }};
 // clang-format on
 
-constexpr bool staffInOrder() {
-  for (std::size_t i = 0; i < kStaff.size(); ++i)
-    if (static_cast<std::size_t>(kStaff[i].id) != i) return false;
-  return true;
-}
-static_assert(staffInOrder(), "staff rows follow the enum order");
+static_assert(matchesEnum(kStaff), "one staff row per member, in enum order");
 
 // The worker's price row: drawn first, before the three staff members.
 struct WorkerPrice {

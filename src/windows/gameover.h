@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/window.h"
+#include "season/rules.h"
 
 namespace torgov {
 
@@ -49,8 +50,5 @@ class help2 : public Window {
   Control& Text1 = make("Text1", ControlKind::TextBox);
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход");
 };
-
-// Where players send their wishes and questions.
-inline constexpr const char* kContact = "torgovanec@example.org";
 
 }  // namespace torgov

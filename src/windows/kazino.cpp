@@ -1,9 +1,9 @@
-#include "casino/kazino.h"
+#include "windows/kazino.h"
 
-#include "casino/payvhod.h"
 #include "core/draw.h"
 #include "core/numbers.h"
-#include "core/program.h"
+#include "windows/payvhod.h"
+#include "windows/program.h"
 
 namespace torgov {
 

@@ -1,8 +1,8 @@
 // Buying and selling the fifteen assets: one buy handler and one sale
 // handler for all of them, the differences live in the asset table.
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/family.h"
+
 namespace torgov {
 
 enum class Asset : std::uint8_t {
@@ -25,9 +27,10 @@ enum class Asset : std::uint8_t {
   willa,
   air,
   castle,
+  kCount
 };
 
-inline constexpr std::size_t kAssetCount = 15;
+inline constexpr std::size_t kAssetCount = kCountOf<Asset>;
 inline constexpr std::size_t kBusinessCount = 9;
 
 constexpr bool isBusiness(Asset a) {
@@ -71,12 +74,7 @@ inline constexpr std::array<AssetRow, kAssetCount> kAssets{{
 }};
 // clang-format on
 
-constexpr bool assetsInOrder() {
-  for (std::size_t i = 0; i < kAssets.size(); ++i)
-    if (static_cast<std::size_t>(kAssets[i].id) != i) return false;
-  return true;
-}
-static_assert(assetsInOrder(), "asset rows follow the enum order");
+static_assert(matchesEnum(kAssets), "one asset row per member, in enum order");
 
 // What the game keeps per asset.
 struct AssetState {

@@ -1,8 +1,8 @@
 // The season's price list: nineteen prices drawn together, worker first,
 // then the three staff members, the nine businesses and the six items.
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

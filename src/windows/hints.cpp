@@ -1,6 +1,6 @@
-#include "core/hints.h"
+#include "windows/hints.h"
 
-#include "exchange/companies.h"
+#include "core/companies.h"
 
 namespace torgov {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

@@ -1,9 +1,9 @@
-#include "casino/payvhod.h"
+#include "windows/payvhod.h"
 
-#include "casino/kazino.h"
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/kazino.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 

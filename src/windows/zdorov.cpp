@@ -1,9 +1,9 @@
-#include "season/zdorov.h"
+#include "windows/zdorov.h"
 
 #include <array>
 
 #include "core/numbers.h"
-#include "core/program.h"
+#include "windows/program.h"
 
 namespace torgov {
 
@@ -38,7 +38,7 @@ std::string_view zdorov::phrase(std::int16_t zdorovie) {
 }
 
 void zdorov::Form_Load() {
-  const ProgramState& s = program().state();
+  const GameState& s = program().state();
   txt1.setText({});
   txt2.setText({});
   txt1.setText(std::string(phrase(s.zdorovie)));

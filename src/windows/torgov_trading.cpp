@@ -1,8 +1,8 @@
 // Trading one-percent stakes: one buy and one sell handler for all ten
 // companies.
 #include "core/numbers.h"
-#include "core/program.h"
-#include "core/torgov.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
