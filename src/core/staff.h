@@ -25,13 +25,15 @@ struct StaffRow {
   std::string_view cashText;   // the title is always "Нет денег"
   // Main-window buttons that exist only while this person is employed.
   std::array<std::string_view, 2> buttons;
+  std::string_view hireHint;     // the hint line over cmd<stem>
+  std::string_view dismissHint;  // the hint line over chk<stem>
 };
 
 // clang-format off
 inline constexpr std::array<StaffRow, kStaffCount> kStaff{{
-    {.id = Staff::vrach, .stem = "vrach", .caption = "Врач", .spread = 1000, .base = 15000, .yearOffset = -1500, .ownedText = "Больше одного врача иметь нельзя", .cashText = "У вас денег просто кучами", .buttons = {"cmdzdorovie", "cmdhospital"}},
-    {.id = Staff::advokat, .stem = "advokat", .caption = "Адвокат", .spread = 3000, .base = 30000, .yearOffset = 0, .ownedText = "У вас уже есть адвокат", .cashText = "Нету бабак", .buttons = {"cmdup", ""}},
-    {.id = Staff::ohrana, .stem = "ohrana", .caption = "Охрана", .spread = 10000, .base = 50000, .yearOffset = 1500, .ownedText = "Вам что одной охраны мало?", .cashText = "Мало денег", .buttons = {"", ""}},
+    {.id = Staff::vrach, .stem = "vrach", .caption = "Врач", .spread = 1000, .base = 15000, .yearOffset = -1500, .ownedText = "Больше одного врача иметь нельзя", .cashText = "У вас денег просто кучами", .buttons = {"cmdzdorovie", "cmdhospital"}, .hireHint = "Нанять врача", .dismissHint = "Уволить врача (если есть)"},
+    {.id = Staff::advokat, .stem = "advokat", .caption = "Адвокат", .spread = 3000, .base = 30000, .yearOffset = 0, .ownedText = "У вас уже есть адвокат", .cashText = "Нету бабак", .buttons = {"cmdup", ""}, .hireHint = "Нанять адвоката", .dismissHint = "Уволить адвоката (если есть)"},
+    {.id = Staff::ohrana, .stem = "ohrana", .caption = "Охрана", .spread = 10000, .base = 50000, .yearOffset = 1500, .ownedText = "Вам что одной охраны мало?", .cashText = "Мало денег", .buttons = {"", ""}, .hireHint = "Нанять охрану", .dismissHint = "Уволить охрану (если есть)"},
 }};
 // clang-format on
 

@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "windows/torgov.h"
 #include "ui/look.h"
+#include "windows/status_panel.h"
+#include "windows/torgov.h"
 
 namespace torgov::ui {
 
@@ -98,34 +99,15 @@ TorgovView::TorgovView(Torgov& window, QWidget* parent)
 
 QGroupBox& TorgovView::statusFrame() {
   Torgov& t = torgov_;
-  struct Row {
-    Control* label;
-    Control* box;
-    bool money;
-  };
-  const Row rows[] = {
-      {&t.lblmame, &t.txtname, false},
-      {&t.lblbirzday, &t.txtbirzday, true},
-      {&t.lblnalichnie, &t.txtnalichnie, true},
-      {&t.lblnedvizimost, &t.txtnedvizimost, true},
-      {&t.lblbank, &t.txtbank, true},
-      {&t.lblpocenti, &t.txtprocenti, true},
-      {&t.lblkredit, &t.txtkredit, true},
-      {&t.lblrabocii, &t.txtrabocii, true},
-      {&t.lblall, &t.txtall, true},
-      {&t.lblvremia, &t.txtvremia, false},
-      {&t.lblrashod, &t.txtrashod, true},
-      {&t.lbldahod, &t.txtdohod, true},
-      {&t.lab, &t.txtsloznost, false},
-  };
   auto& frame = as<QGroupBox>(t.frminfo);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
   int line = 0;
-  for (const Row& row : rows) {
-    auto& box = as<QLineEdit>(*row.box);
-    if (row.money) showAsNumber(box, kMoneyDigits);
-    grid->addWidget(widget(*row.label), line, 0);
+  for (const StatusRow& row : kStatusPanel) {
+    const Torgov::StatusControls& controls = t.statusControls[index(row.id)];
+    auto& box = as<QLineEdit>(*controls.box);
+    if (row.figure) showAsNumber(box, kMoneyDigits);
+    grid->addWidget(widget(*controls.label), line, 0);
     grid->addWidget(&box, line, 1);
     ++line;
   }

@@ -1,6 +1,8 @@
 #include "windows/torgov.h"
 
 #include "core/prompts.h"
+#include "economy/worth.h"
+#include "season/new_game.h"
 #include "windows/hints.h"
 #include "windows/program.h"
 #include "windows/sloznostigri.h"
@@ -35,6 +37,17 @@ Torgov::Torgov(Program& program)
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);
+}
+
+std::array<Torgov::StatusControls, kStatusLineCount> Torgov::makeStatusPanel() {
+  std::array<StatusControls, kStatusLineCount> lines{};
+  for (std::size_t i = 0; i < kStatusLineCount; ++i) {
+    const StatusRow& row = kStatusPanel[i];
+    // The label first, then its box: the panel's controls alternate.
+    lines[i].label = &make(std::string(row.label), ControlKind::Label, std::string(row.caption));
+    lines[i].box = &box(std::string(row.box));
+  }
+  return lines;
 }
 
 void Torgov::makeFamilies() {
@@ -126,33 +139,11 @@ void Torgov::Form_Load() {
   const std::string_view difficulty = difficultyName(s.sloznost);
   if (!difficulty.empty()) txtsloznost.setText(std::string(difficulty));
 
-  s.dlinagrafika = 0;
-  s.vozrast = s.nachvozrast;
-  vershina = kFalse;
-  vybory = 4;
-  s.srokjizni = 61;
-  s.zdorovie = 0;
-  for (CompanyState& c : companies) {
-    c.pr = 0;
-    c.novost = 0;
-  }
-  normakredita = 5000;
-  nomerrabochego = 0;
-  rashod = 0;
-  godikredita = 0;
-  sezon = 1;
-  god = 1999;
-  nazvaniesezona = "Весна";
-  for (std::size_t i = 0; i < kCompanyCount; ++i) companies[i].stoimost = kCompanies[i].start;
+  startingFigures(s);
+  // The first write of the season puts one blank before the year; every
+  // later refresh puts four.
   txtvremia.setText(nazvaniesezona + " " + num(god));
-  nalichnie = 100000;
-  nedvizimost = 0;
-  bank = 0;
-  procenti = clamp32(percent(5, bank));
-  kredit = 0;
-  rabocii = 0;
-  all = clamp32(std::int64_t{nalichnie} + nedvizimost + bank);
-  kodi();
+  kodi(s);
   cennik();
   proverka();
   poroverkabirza();
@@ -162,40 +153,14 @@ void Torgov::closeRequested() {
   program().platform().endProgram();
 }
 
-void Torgov::kodi() {
-  const std::string& imia = g().imia;
-  if (imia == "%%%") nalichnie = 1000000;
-  if (imia == "torgovanec") nalichnie = 10000000;
-}
-
 void Torgov::proverka() {
-  procenti = clamp32(percent(5, bank));
-  all = clamp32(std::int64_t{nalichnie} + nedvizimost + bank);
-  txtname.setText(s.imia);
-  txtbirzday.setText(num(s.vozrast));
-  txtnalichnie.setText(num(nalichnie));
-  txtnedvizimost.setText(num(nedvizimost));
-  txtbank.setText(num(bank));
-  txtprocenti.setText(num(procenti));
-  txtkredit.setText(num(kredit));
-  txtrabocii.setText(num(rabocii));
-  txtall.setText(num(all));
-  txtvremia.setText(nazvaniesezona + "    " + num(god));
-  txtrashod.setText(num(rashod));
-  txtdohod.setText(num(dohod));
+  recountWorth(s);
+  for (const StatusRow& row : kStatusPanel)
+    if (row.text != nullptr) statusBox(row.id).setText(row.text(s));
 }
 
 void Torgov::proverkagrafik() {
-  auto& grafik = s.grafik;
-  const auto capacity = static_cast<std::int32_t>(grafik.size());
-  if (s.dlinagrafika < 0) s.dlinagrafika = 0;
-  if (s.dlinagrafika >= capacity) {
-    // A full history keeps the newest years: the oldest entry makes room.
-    std::copy(grafik.begin() + 1, grafik.end(), grafik.begin());
-    s.dlinagrafika = capacity - 1;
-  }
-  grafik[static_cast<std::size_t>(s.dlinagrafika)] = all;
-  ++s.dlinagrafika;
+  torgov::proverkagrafik(s);
 }
 
 void Torgov::cmdnew_Click() {

@@ -16,6 +16,7 @@
 #include "core/staff.h"
 #include "core/window.h"
 #include "economy/bank.h"
+#include "windows/status_panel.h"
 
 namespace torgov {
 
@@ -65,8 +66,9 @@ class Torgov : public Window {
   void Form_Load() override;
   // Closing the main window with its own control leaves the program.
   void closeRequested() override;
-  void kodi();
+  // The worth recounted, then every status box but the difficulty rewritten.
   void proverka();
+  // The year-end worth history (economy/worth.h).
   void proverkagrafik();
   void cmdnew_Click();
   void cennik();
@@ -129,32 +131,18 @@ class Torgov : public Window {
   // ---- controls ---------------------------------------------------------
   // Status frame.
   Control& frminfo = make("frminfo", ControlKind::Frame, "Торгов");
-  Control& lblmame = make("lblmame", ControlKind::Label, "Ваше имя");
-  Control& txtname = box("txtname");
-  Control& lblbirzday = make("lblbirzday", ControlKind::Label, "Возраст");
-  Control& txtbirzday = box("txtbirzday");
-  Control& lblnalichnie = make("lblnalichnie", ControlKind::Label, "Наличные");
-  Control& txtnalichnie = box("txtnalichnie");
-  Control& lblnedvizimost = make("lblnedvizimost", ControlKind::Label, "Недвижимость");
-  Control& txtnedvizimost = box("txtnedvizimost");
-  Control& lblbank = make("lblbank", ControlKind::Label, "В банке");
-  Control& txtbank = box("txtbank");
-  Control& lblpocenti = make("lblpocenti", ControlKind::Label, "Проценты 5%г");
-  Control& txtprocenti = box("txtprocenti");
-  Control& lblkredit = make("lblkredit", ControlKind::Label, "Кредит 5%с");
-  Control& txtkredit = box("txtkredit");
-  Control& lblrabocii = make("lblrabocii", ControlKind::Label, "Рабочих");
-  Control& txtrabocii = box("txtrabocii");
-  Control& lblall = make("lblall", ControlKind::Label, "Состояние");
-  Control& txtall = box("txtall");
-  Control& lblvremia = make("lblvremia", ControlKind::Label, "Сезон");
-  Control& txtvremia = box("txtvremia");
-  Control& lblrashod = make("lblrashod", ControlKind::Label, "Расход в сезон");
-  Control& txtrashod = box("txtrashod");
-  Control& lbldahod = make("lbldahod", ControlKind::Label, "Доход в сезон");
-  Control& txtdohod = box("txtdohod");
-  Control& lab = make("lab", ControlKind::Label, "Сложность");
-  Control& txtsloznost = box("txtsloznost");
+  // Its lines, one label and one box each, made in the panel's order.
+  struct StatusControls {
+    Control* label;
+    Control* box;
+  };
+  std::array<StatusControls, kStatusLineCount> statusControls = makeStatusPanel();
+  Control& statusBox(StatusLine line) { return *statusControls[index(line)].box; }
+  // The boxes written outside the refresh: the cash by the casino's door,
+  // the season at the start, the difficulty at the start and on loading.
+  Control& txtnalichnie = statusBox(StatusLine::nalichnie);
+  Control& txtvremia = statusBox(StatusLine::vremia);
+  Control& txtsloznost = statusBox(StatusLine::sloznost);
 
   // Bank frame; the amount buttons are in bankButtons.
   Control& frmbank = make("frmbank", ControlKind::Frame, "Банк");
@@ -234,6 +222,7 @@ class Torgov : public Window {
   bool ownsSetA();
   bool ownsSetB();
   bool ownsSetC();
+  std::array<StatusControls, kStatusLineCount> makeStatusPanel();
   void makeFamilies();
   void bindHints();
   GameState& g() { return s; }

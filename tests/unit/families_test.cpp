@@ -3,16 +3,18 @@
 // reaches a control that shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "windows/hints.h"
 #include "core/assets.h"
-#include "economy/bank.h"
-#include "core/staff.h"
 #include "core/companies.h"
+#include "core/staff.h"
+#include "economy/bank.h"
 #include "fake_platform.h"
+#include "windows/hints.h"
+#include "windows/status_panel.h"
 
 namespace torgov {
 namespace {
@@ -117,6 +119,31 @@ TEST_F(MainWindow, FixedControlsHaveTheirCaptions) {
   for (const char* name : boxes) expectControl(game(), name, ControlKind::TextBox);
   EXPECT_EQ(game().caption(), "Торгованец 2.5");
   EXPECT_EQ(game().txthelp.text(), "");
+}
+
+// The status panel is made from its table: right after its frame come the
+// thirteen lines, label then box, in the panel's order, and each line's box
+// is the one the window writes.
+TEST_F(MainWindow, StatusPanelLinesFollowTheirFrameInOrder) {
+  EXPECT_TRUE(matchesEnum(kStatusPanel));
+  const std::vector<Control*>& all = game().controls();
+  const auto frame = std::find(all.begin(), all.end(), &game().frminfo);
+  ASSERT_NE(frame, all.end());
+  ASSERT_GE(all.end() - frame, static_cast<std::ptrdiff_t>(1 + 2 * kStatusLineCount));
+  auto next = frame + 1;
+  for (const StatusRow& row : kStatusPanel) {
+    SCOPED_TRACE(row.box);
+    const Torgov::StatusControls& line = game().statusControls[index(row.id)];
+    expectControl(game(), std::string(row.label), ControlKind::Label, row.caption);
+    expectControl(game(), std::string(row.box), ControlKind::TextBox);
+    EXPECT_EQ(*next++, line.label);
+    EXPECT_EQ(*next++, line.box);
+    EXPECT_EQ(line.label, game().control(std::string(row.label)));
+    EXPECT_EQ(line.box, game().control(std::string(row.box)));
+  }
+  EXPECT_EQ(&game().txtnalichnie, game().control("txtnalichnie"));
+  EXPECT_EQ(&game().txtvremia, game().control("txtvremia"));
+  EXPECT_EQ(&game().txtsloznost, game().control("txtsloznost"));
 }
 
 TEST_F(MainWindow, EveryAssetRowHasItsControls) {

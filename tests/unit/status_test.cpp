@@ -1,8 +1,10 @@
 // The status panel's refresh and the yearly worth history.
 #include <gtest/gtest.h>
 
-#include "windows/sloznostigri.h"
+#include "economy/worth.h"
 #include "fake_platform.h"
+#include "windows/sloznostigri.h"
+#include "windows/status_panel.h"
 
 namespace torgov {
 namespace {
@@ -21,8 +23,8 @@ TEST_F(StatusPanel, InterestOnTheDepositRoundsHalvesToEven) {
     game().bank = c.bank;
     game().proverka();
     EXPECT_EQ(game().procenti, c.procenti) << c.bank;
-    EXPECT_EQ(game().txtprocenti.text(), num(c.procenti)) << c.bank;
-    EXPECT_EQ(game().txtbank.text(), num(c.bank)) << c.bank;
+    EXPECT_EQ(game().statusBox(StatusLine::procenti).text(), num(c.procenti)) << c.bank;
+    EXPECT_EQ(game().statusBox(StatusLine::bank).text(), num(c.bank)) << c.bank;
   }
 }
 
@@ -37,15 +39,15 @@ TEST_F(StatusPanel, WorthIsCashPlusPropertyPlusDepositShownPlainly) {
   t.dohod = -40;
   t.proverka();
   EXPECT_EQ(t.all, 19066);
-  EXPECT_EQ(t.txtnalichnie.text(), "-1234");
-  EXPECT_EQ(t.txtnedvizimost.text(), "20000");
-  EXPECT_EQ(t.txtall.text(), "19066");
-  EXPECT_EQ(t.txtkredit.text(), "5000");
-  EXPECT_EQ(t.txtrabocii.text(), "3");
-  EXPECT_EQ(t.txtrashod.text(), "150");
-  EXPECT_EQ(t.txtdohod.text(), "-40");
-  EXPECT_EQ(t.txtname.text(), "Тестер");
-  EXPECT_EQ(t.txtbirzday.text(), "30");
+  EXPECT_EQ(t.statusBox(StatusLine::nalichnie).text(), "-1234");
+  EXPECT_EQ(t.statusBox(StatusLine::nedvizimost).text(), "20000");
+  EXPECT_EQ(t.statusBox(StatusLine::all).text(), "19066");
+  EXPECT_EQ(t.statusBox(StatusLine::kredit).text(), "5000");
+  EXPECT_EQ(t.statusBox(StatusLine::rabocii).text(), "3");
+  EXPECT_EQ(t.statusBox(StatusLine::rashod).text(), "150");
+  EXPECT_EQ(t.statusBox(StatusLine::dohod).text(), "-40");
+  EXPECT_EQ(t.statusBox(StatusLine::name).text(), "Тестер");
+  EXPECT_EQ(t.statusBox(StatusLine::birzday).text(), "30");
   EXPECT_EQ(t.txtvremia.text(), "Весна    1999");
 }
 
@@ -61,7 +63,7 @@ TEST_F(StatusPanel, WorthBeyondTheMoneyRangeIsPinned) {
   t.bank = -1;
   t.proverka();
   EXPECT_EQ(t.all, kI32Min);
-  EXPECT_EQ(t.txtall.text(), "-2147483648");
+  EXPECT_EQ(t.statusBox(StatusLine::all).text(), "-2147483648");
 }
 
 TEST_F(StatusPanel, RefreshLeavesPricesExchangeAndDifficultyAlone) {
@@ -78,10 +80,10 @@ TEST_F(StatusPanel, RefreshLeavesPricesExchangeAndDifficultyAlone) {
 
 TEST_F(StatusPanel, WorthHistoryAppendsTheLastRefreshedWorth) {
   GameState& s = program.state();
-  game().all = 555;
-  game().proverkagrafik();
-  game().all = 777;
-  game().proverkagrafik();
+  s.all = 555;
+  proverkagrafik(s);
+  s.all = 777;
+  proverkagrafik(s);
   EXPECT_EQ(s.dlinagrafika, 2);
   EXPECT_EQ(s.grafik[0], 555);
   EXPECT_EQ(s.grafik[1], 777);
@@ -91,15 +93,15 @@ TEST_F(StatusPanel, FullWorthHistoryKeepsTheNewest201) {
   GameState& s = program.state();
   for (std::size_t i = 0; i < s.grafik.size(); ++i) s.grafik[i] = static_cast<std::int32_t>(i);
   s.dlinagrafika = 201;
-  game().all = -9;
-  game().proverkagrafik();
+  s.all = -9;
+  proverkagrafik(s);
   EXPECT_EQ(s.dlinagrafika, 201);
   EXPECT_EQ(s.grafik[0], 1);
   EXPECT_EQ(s.grafik[199], 200);
   EXPECT_EQ(s.grafik[200], -9);
 
-  game().all = -10;
-  game().proverkagrafik();
+  s.all = -10;
+  proverkagrafik(s);
   EXPECT_EQ(s.dlinagrafika, 201);
   EXPECT_EQ(s.grafik[0], 2);
   EXPECT_EQ(s.grafik[199], -9);
@@ -109,13 +111,13 @@ TEST_F(StatusPanel, FullWorthHistoryKeepsTheNewest201) {
 TEST_F(StatusPanel, WorthHistoryWithAnImpossibleLengthStaysInBounds) {
   GameState& s = program.state();
   s.dlinagrafika = kI32Max;  // only a hand-made state gets here
-  game().all = 42;
-  game().proverkagrafik();
+  s.all = 42;
+  proverkagrafik(s);
   EXPECT_EQ(s.dlinagrafika, 201);
   EXPECT_EQ(s.grafik[200], 42);
 
   s.dlinagrafika = -5;
-  game().proverkagrafik();
+  proverkagrafik(s);
   EXPECT_EQ(s.dlinagrafika, 1);
   EXPECT_EQ(s.grafik[0], 42);
 }

@@ -1,0 +1,28 @@
+#include "economy/worth.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/numbers.h"
+
+namespace torgov {
+
+void recountWorth(GameState& s) {
+  s.procenti = clamp32(percent(5, s.bank));
+  s.all = clamp32(std::int64_t{s.nalichnie} + s.nedvizimost + s.bank);
+}
+
+void proverkagrafik(GameState& s) {
+  auto& grafik = s.grafik;
+  const auto capacity = static_cast<std::int32_t>(grafik.size());
+  if (s.dlinagrafika < 0) s.dlinagrafika = 0;
+  if (s.dlinagrafika >= capacity) {
+    // A full history keeps the newest years: the oldest entry makes room.
+    std::copy(grafik.begin() + 1, grafik.end(), grafik.begin());
+    s.dlinagrafika = capacity - 1;
+  }
+  grafik[static_cast<std::size_t>(s.dlinagrafika)] = s.all;
+  ++s.dlinagrafika;
+}
+
+}  // namespace torgov

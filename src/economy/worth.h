@@ -1,0 +1,17 @@
+// The player's worth: what the status panel sums up after every move, and
+// its history, one entry per year end.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace torgov {
+
+// The first half of proverka: the deposit's yearly interest (5%) and the
+// worth (cash, property and deposit), both pinned to the money range.
+void recountWorth(GameState& s);
+
+// proverkagrafik: the worth at this year end joins the history; a full
+// history drops its oldest year.
+void proverkagrafik(GameState& s);
+
+}  // namespace torgov

@@ -1,0 +1,17 @@
+// How a game begins once the player has given a name, an age and a
+// difficulty: the figures of the first season, and the two secret names.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace torgov {
+
+// The first spring of 1999 with 100000 in cash and nothing else. The
+// player's age goes back to the starting age, health to zero and the life
+// span to 61; a restarted game starts here too.
+void startingFigures(GameState& s);
+
+// kodi: two names the game answers with a fortune in cash.
+void kodi(GameState& s);
+
+}  // namespace torgov
