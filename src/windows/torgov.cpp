@@ -142,7 +142,7 @@ void Torgov::Form_Load() {
   startingFigures(s);
   // The first write of the season puts one blank before the year; every
   // later refresh puts four.
-  txtvremia.setText(nazvaniesezona + " " + num(god));
+  txtvremia.setText(s.nazvaniesezona + " " + num(s.god));
   kodi(s);
   cennik();
   proverka();
