@@ -5,9 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/companies.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace torgov {
 
@@ -88,5 +92,13 @@ inline constexpr std::array<NewsItem, 50> kNews{{
     {.company = Company::misumi, .grade = 1, .draws = numbers({79, 90, 102, 136, 137}), .text = "Misumi - Цены на акции снижаются"},
 }};
 // clang-format on
+
+namespace season {
+
+// A season's news draw (proverkapogoda): the lines it brings to the season
+// summary, the season's incident lines first, and the grades it leaves.
+std::vector<std::string> proverkapogoda(GameState& s, Platform& platform);
+
+}  // namespace season
 
 }  // namespace torgov

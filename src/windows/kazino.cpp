@@ -2,40 +2,14 @@
 
 #include "core/draw.h"
 #include "core/numbers.h"
-#include "windows/payvhod.h"
 #include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov {
 
 namespace {
 
-constexpr std::int64_t kChipValue = 2500;  // what the cashier pays per chip
-constexpr std::int32_t kStake = 1;         // lots staked per mark or pull
-
 constexpr std::array<std::string_view, 3> kFaceNames{"ul", "norm", "bad"};
-
-// Breaking larger lots: for the wheel into 10-chip lots, for the bandit into
-// 5-chip lots; each rule applies once per call, in this order.
-struct BreakRule {
-  Lot from;
-  std::int32_t take;  // lots of `from` needed
-};
-
-constexpr std::array<BreakRule, 5> kWheelBreaks{{
-    {.from = Lot::lot100, .take = 1},
-    {.from = Lot::lot60, .take = 1},
-    {.from = Lot::lot50, .take = 1},
-    {.from = Lot::lot30, .take = 1},
-    {.from = Lot::lot5, .take = 2},
-}};
-
-constexpr std::array<BreakRule, 5> kBanditBreaks{{
-    {.from = Lot::lot100, .take = 1},
-    {.from = Lot::lot60, .take = 1},
-    {.from = Lot::lot50, .take = 1},
-    {.from = Lot::lot30, .take = 1},
-    {.from = Lot::lot10, .take = 1},
-}};
 
 }  // namespace
 
@@ -86,158 +60,100 @@ kazino::kazino(Program& program) : Window(program, std::string(kName), "Кази
 }
 
 void kazino::Form_Load() {
-  kol.fill(0);
-  cs.fill(0);
   program().platform().randomize();
-  kolstavok = 0;
-  nal = cashInBox(program());
+  casino::enter(visit, program().state().nalichnie);
   proverka();
 }
 
 void kazino::proverka() {
   lbldeneg.setCaption("Денег:");
-  txtnal.setText(num(nal));
-  setCashInBox(program(), nal);
-  std::int64_t total = 0;
-  for (std::int32_t chips : cs) total += chips;
-  vsegofishek = clamp32(total);
+  txtnal.setText(num(visit.nal));
+  // While the player is inside, the cash is the casino's: the main window's
+  // cash box shows it.
+  Program& p = program();
+  p.state().nalichnie = visit.nal;
+  if (Torgov* main = p.torgov()) main->showCash();
+  casino::countChips(visit);
   for (std::size_t i = 0; i < kLotCount; ++i) {
-    lotControls[i].call->setText(num(kol[i]));
-    lotControls[i].cs->setText(num(cs[i]));
+    lotControls[i].call->setText(num(visit.kol[i]));
+    lotControls[i].cs->setText(num(visit.cs[i]));
   }
-  txtcall.setText(num(vsegofishek));
+  txtcall.setText(num(visit.vsegofishek));
+}
+
+void kazino::tell(const Outcome& outcome) {
+  for (const Message& m : outcome.messages)
+    program().platform().messageBox(m.title, m.text, Icon::Information);
 }
 
 void kazino::Command_Click(Lot lot) {
-  const LotRow& row = kLots[static_cast<std::size_t>(lot)];
-  if (nal < row.price) return;
-  std::int32_t& count = kolOf(lot);
-  std::int32_t& chips = csOf(lot);
-  if (!fits32(std::int64_t{chips} + row.size)) return;
-  nal -= row.price;
-  ++count;
-  chips += row.size;
-  proverka();
-}
-
-void kazino::pay(Lot lot, std::int32_t lots) {
-  const std::int32_t size = kLots[static_cast<std::size_t>(lot)].size;
-  kolOf(lot) = clamp32(std::int64_t{kolOf(lot)} + lots);
-  csOf(lot) = clamp32(std::int64_t{csOf(lot)} + std::int64_t{lots} * size);
-}
-
-void kazino::breakLots(Lot target, bool wheel) {
-  const auto& rules = wheel ? kWheelBreaks : kBanditBreaks;
-  const std::int32_t targetSize = kLots[static_cast<std::size_t>(target)].size;
-  for (const BreakRule& rule : rules) {
-    if (kolOf(rule.from) < rule.take) continue;
-    const std::int32_t chips = rule.take * kLots[static_cast<std::size_t>(rule.from)].size;
-    kolOf(rule.from) -= rule.take;
-    csOf(rule.from) -= chips;
-    pay(target, chips / targetSize);
-  }
-  proverka();
+  if (casino::buy(visit, lot)) proverka();
 }
 
 void kazino::tusovka() {
-  breakLots(Lot::lot10, true);
+  casino::tusovka(visit);
+  proverka();
 }
 
 void kazino::tusovkaloh() {
-  breakLots(Lot::lot5, false);
+  casino::tusovkaloh(visit);
+  proverka();
 }
 
 void kazino::cmds_Click(std::size_t field) {
-  if (kolOf(Lot::lot10) == 0) tusovka();
-  Platform& platform = program().platform();
-  if (kolstavok > 5)
-    return platform.messageBox("Набор закончен", "Ставки больше не принимаются", Icon::Information);
-  if (kolOf(Lot::lot10) < 1)
-    return platform.messageBox("Нет", "Нужно хотя бы 10 фишек", Icon::Information);
-  pay(Lot::lot10, -kStake);
+  if (visit.kolOf(Lot::lot10) == 0) tusovka();
+  const Outcome marked = casino::mark(visit, field);
+  tell(marked);
+  if (!marked.done) return;
   cmds[field]->setVisible(false);
-  stavki[field] = -1;
-  ++kolstavok;
   proverka();
 }
 
 void kazino::cmdgo_Click() {
-  Platform& platform = program().platform();
-  if (kolstavok < 1) {
-    platform.messageBox("Ставки", "Сделайте свои ставки", Icon::Information);
-    proverka();
-    return;
-  }
-  rezultat = draw(platform, static_cast<std::int32_t>(kFields), "cmdgo");
-  if (stavki[static_cast<std::size_t>(rezultat)] == -1 && kolstavok <= 6) {
-    const WheelPayout& payout = kWheel[static_cast<std::size_t>(kolstavok - 1)];
-    platform.messageBox("Выигрыш", payout.text, Icon::Information);
-    pay(Lot::lot5, payout.lots5);
-    pay(Lot::lot10, payout.lots10);
-  } else {
-    platform.messageBox("Проигрыш", "К сожалению вы проиграли", Icon::Information);
-  }
-  kolstavok = 0;
-  stavki.fill(0);
-  for (std::size_t k = 1; k <= kFields; ++k) cmds[k]->setVisible(true);
+  const Outcome spun = casino::spin(visit, program().platform());
+  tell(spun);
+  if (spun.done)
+    for (std::size_t k = 1; k <= kFields; ++k) cmds[k]->setVisible(true);
   proverka();
 }
 
-Face kazino::spinReel() {
-  // One number per reel, doubled: 0 smiling, 1 neutral, 2 sad.
-  rezultat = clamp16(round(2.0 * program().platform().rnd("cmdgoloh")));
-  return static_cast<Face>(std::clamp<std::int16_t>(rezultat, 0, 2));
-}
-
 void kazino::cmdgoloh_Click() {
-  if (kolOf(Lot::lot5) <= 1) {
-    tusovkaloh();
-    if (kolOf(Lot::lot5) < 1) {
-      program().platform().messageBox("Нет", "Нет фишек", Icon::Information);
-      proverka();
-      return;
-    }
+  if (visit.kolOf(Lot::lot5) <= 1) tusovkaloh();
+  const casino::Pull pulled = casino::pull(visit, program().platform());
+  if (pulled.outcome.done) {
+    for (auto& reel : faces)
+      for (Control* face : reel) face->setVisible(false);
+    for (std::size_t reel = 0; reel < 3; ++reel)
+      faces[reel][static_cast<std::size_t>(pulled.reels[reel])]->setVisible(true);
   }
-  for (auto& reel : faces)
-    for (Control* face : reel) face->setVisible(false);
-  pay(Lot::lot5, -kStake);
-  std::array<Face, 3> shown{};
-  for (std::size_t reel = 0; reel < 3; ++reel) {
-    shown[reel] = spinReel();
-    faces[reel][static_cast<std::size_t>(shown[reel])]->setVisible(true);
-  }
-  for (const BanditPayout& payout : kBandit) {
-    if (payout.reels != shown) continue;
-    program().platform().messageBox("Выигрыш", payout.text, Icon::Information);
-    pay(Lot::lot5, payout.lots5);
-    break;
-  }
+  tell(pulled.outcome);
   proverka();
 }
 
 void kazino::cmdexit_Click() {
-  // Every chip is worth the same at the cashier, whatever lot it came in;
-  // marks not yet spun are lost with their stakes.
-  setCashInBox(program(), std::int64_t{vsegofishek} * kChipValue + nal);
-  program().unload(*this);
+  Program& p = program();
+  p.state().nalichnie = casino::cashOut(visit);
+  if (Torgov* main = p.torgov()) main->showCash();
+  p.unload(*this);
 }
 
 std::optional<VarRef> kazino::variable(std::string_view name) {
   const auto i32 = [](std::int32_t& v) { return VarRef{.type = VarType::I32, .i32 = &v}; };
   const auto i16 = [](std::int16_t& v) { return VarRef{.type = VarType::I16, .i16 = &v}; };
-  if (name == "nal") return i32(nal);
-  if (name == "vsegofishek") return i32(vsegofishek);
-  if (name == "kolstavok") return i16(kolstavok);
-  if (name == "rezultat") return i16(rezultat);
+  CasinoState& c = visit;
+  if (name == "nal") return i32(c.nal);
+  if (name == "vsegofishek") return i32(c.vsegofishek);
+  if (name == "kolstavok") return i16(c.kolstavok);
+  if (name == "rezultat") return i16(c.rezultat);
   for (std::size_t i = 0; i < kLotCount; ++i) {
-    if (name == kLots[i].kol) return i32(kol[i]);
-    if (name == kLots[i].cs) return i32(cs[i]);
+    if (name == kLots[i].kol) return i32(c.kol[i]);
+    if (name == kLots[i].cs) return i32(c.cs[i]);
   }
   // stavki(K)
   if (name.starts_with("stavki(") && name.ends_with(")")) {
     std::int64_t k = 0;
     if (parseWhole(std::string(name.substr(7, name.size() - 8)), 0, kFields, k))
-      return i16(stavki[static_cast<std::size_t>(k)]);
+      return i16(c.stavki[static_cast<std::size_t>(k)]);
   }
   return std::nullopt;
 }

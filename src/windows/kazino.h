@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "casino/chips.h"
+#include "casino/casino.h"
 #include "core/window.h"
 
 namespace torgov {
@@ -15,18 +15,8 @@ class kazino : public Window {
   static constexpr std::string_view kName = "kazino";
   explicit kazino(Program& program);
 
-  std::int32_t nal = 0;
-  // Lot counts and chip sums per kind. 32 bits wide: a rich player's chips
-  // of one kind may pass 32767, and nothing saved relies on a narrower width.
-  std::array<std::int32_t, kLotCount> kol{};
-  std::array<std::int32_t, kLotCount> cs{};
-  std::int32_t vsegofishek = 0;
-  std::array<std::int16_t, kFields + 1> stavki{};
-  std::int16_t kolstavok = 0;
-  std::int16_t rezultat = 0;
-
-  std::int32_t& kolOf(Lot lot) { return kol[static_cast<std::size_t>(lot)]; }
-  std::int32_t& csOf(Lot lot) { return cs[static_cast<std::size_t>(lot)]; }
+  // The visit: the cash, the chips and the wheel's marks.
+  CasinoState visit;
 
   void Form_Load() override;
   void proverka();
@@ -70,9 +60,7 @@ class kazino : public Window {
   std::array<Control*, kBandit.size()> banditLegend{};
 
  private:
-  void pay(Lot lot, std::int32_t lots);
-  void breakLots(Lot target, bool wheel);
-  Face spinReel();
+  void tell(const Outcome& outcome);
 };
 
 }  // namespace torgov

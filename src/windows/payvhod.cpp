@@ -1,30 +1,12 @@
 #include "windows/payvhod.h"
 
+#include "casino/door.h"
 #include "core/numbers.h"
 #include "windows/kazino.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
 namespace torgov {
-
-namespace {
-
-constexpr std::int32_t kFee = 500;
-
-}  // namespace
-
-std::int32_t cashInBox(Program& program) {
-  Torgov* main = program.torgov();
-  if (main == nullptr) return 0;
-  std::int64_t cash = 0;
-  // The box only ever holds what the game wrote there: plain decimal digits.
-  if (!parseWhole(main->txtnalichnie.text(), kI32Min, kI32Max, cash)) return main->nalichnie;
-  return static_cast<std::int32_t>(cash);
-}
-
-void setCashInBox(Program& program, std::int64_t cash) {
-  if (Torgov* main = program.torgov()) main->txtnalichnie.setText(num(clamp32(cash)));
-}
 
 payvhod::payvhod(Program& program) : Window(program, std::string(kName), "Вход в казино") {
   Image1.setText("door");
@@ -33,28 +15,29 @@ payvhod::payvhod(Program& program) : Window(program, std::string(kName), "Вхо
   cmdexit.onClick = [this] { cmdexit_Click(); };
 }
 
+bool payvhod::opens(const Outcome& outcome) {
+  for (const Message& m : outcome.messages)
+    program().platform().messageBox(m.title, m.text, Icon::Information);
+  return outcome.done;
+}
+
 void payvhod::cmdpay_Click() {
   Program& p = program();
-  dengi = cashInBox(p);
-  if (dengi < kFee) {
-    p.platform().messageBox("Нет", "У вас нет 500$", Icon::Information);
-    p.unload(*this);
-    return;
-  }
-  setCashInBox(p, std::int64_t{dengi} - kFee);
+  GameState& s = p.state();
+  dengi = s.nalichnie;
+  const bool paid = opens(casino::payFee(s));
+  // Turned away or let in, the door closes behind the player.
   p.unload(*this);
+  if (!paid) return;
+  // The fee shows in the cash box; the rest of the panel waits for the visit's end.
+  if (Torgov* main = p.torgov()) main->showCash();
   p.platform().showModal(p.open<kazino>());
 }
 
 void payvhod::cmdohrana_Click() {
   Program& p = program();
-  Torgov* main = p.torgov();
-  // The doorman believes the guard's tick on the main window.
-  const std::size_t guard = static_cast<std::size_t>(Staff::ohrana);
-  if (main == nullptr || main->staffControls[guard].chk->value() == 0) {
-    p.platform().messageBox("Нет", "У вас нет охраны", Icon::Information);
-    return;
-  }
+  // A refusal leaves the door open: the player may still pay.
+  if (!opens(casino::setGuard(p.state()))) return;
   p.unload(*this);
   p.platform().showModal(p.open<kazino>());
 }
@@ -68,11 +51,16 @@ std::optional<VarRef> payvhod::variable(std::string_view name) {
   return std::nullopt;
 }
 
+void Torgov::showCash() {
+  txtnalichnie.setText(num(s.nalichnie));
+}
+
 void Torgov::cmdkazino_Click() {
   Program& p = program();
   p.platform().showModal(p.open<payvhod>());
-  nalichnie = cashInBox(p);
-  if (Window* casino = p.window(kazino::kName)) p.unload(*casino);
+  // Whatever way the visit ended, the casino is gone and the cash it left is
+  // in the state and the cash box.
+  if (Window* tables = p.window(kazino::kName)) p.unload(*tables);
 }
 
 }  // namespace torgov

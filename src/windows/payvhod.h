@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/outcome.h"
 #include "core/window.h"
 
 namespace torgov {
@@ -12,7 +13,7 @@ class payvhod : public Window {
   static constexpr std::string_view kName = "payvhod";
   explicit payvhod(Program& program);
 
-  std::int32_t dengi = 0;
+  std::int32_t dengi = 0;  // the cash the player stands at the door with
 
   void cmdpay_Click();
   void cmdohrana_Click();
@@ -27,11 +28,10 @@ class payvhod : public Window {
   Control& cmdpay = make("cmdpay", ControlKind::CommandButton, "Заплатить");
   Control& cmdohrana = make("cmdohrana", ControlKind::CommandButton, "Натравить охрану");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Уйти");
-};
 
-// The cash as the main window's cash box says it; the casino passes money
-// to and from the main window through that text.
-std::int32_t cashInBox(Program& program);
-void setCashInBox(Program& program, std::int64_t cash);
+ private:
+  // Tells the player a refusal; true when the door opened.
+  bool opens(const Outcome& outcome);
+};
 
 }  // namespace torgov

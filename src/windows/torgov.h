@@ -21,6 +21,9 @@
 namespace torgov {
 
 class Program;
+namespace season {
+struct Step;
+}  // namespace season
 
 class Torgov : public Window {
  public:
@@ -95,18 +98,21 @@ class Torgov : public Window {
   void cmdup_Click();
   void cmdobshestvo_Click();
   void proverkapolozenia();
-  // The season turn and what it calls. A procedure that opened the game-over
+  // The season turn and what it calls; the season's rules (src/season) say
+  // what happened, these show it. A procedure that opened the game-over
   // window returns true, and the turn stops there.
   void cmdendturn_Click();
   bool novyigod();
+  // The season income without and with the share incomes.
   void minusdohod();
   void plusdohod();
-  void zdorovieDrift();
+  // Sells the lost business and dismisses the dead through their boxes.
   void sluchai();
   bool pizdelka();
   bool proverkanadolgojitie();
   bool proverkasmerti();
   bool endgame();
+  // Writes the season's incident and news lines into the summary.
   void proverkapogoda();
   void openGameover();
   // The doctor's buttons, and the windows of the main window's last row.
@@ -117,6 +123,9 @@ class Torgov : public Window {
   void vmdhelp2_Click();
   // A visit to the casino, door and tables.
   void cmdkazino_Click();
+  // The cash box alone shows the cash again; a casino visit changes nothing
+  // else the status panel shows.
+  void showCash();
   // Saved games: the dialog's two modes, and the file itself. Both procedures
   // return false (after telling the player) when nothing was written or loaded.
   void cmdsave_Click();
@@ -214,8 +223,10 @@ class Torgov : public Window {
   void refuseTooLarge();
   void keepTicked(Control& box, Flag& est);
   void showStaffButtons(Staff who, bool visible);
-  std::int64_t shareIncome() const;
   void rebuildWages();
+  // Shows a season step's messages, and opens the game-over window when the
+  // game ended with them; true then.
+  bool tell(const season::Step& step);
   // Writes the next line of the season summary.
   void writeLine(std::string text);
   bool owns(std::initializer_list<Asset> items);

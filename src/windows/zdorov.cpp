@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_state.h"
 #include "core/numbers.h"
 #include "windows/program.h"
 
@@ -9,9 +10,9 @@ namespace torgov {
 
 namespace {
 
-// Level 5 first, down to -5. The two worst levels say "(5)" as the doctor
-// has always said it.
-constexpr std::array<std::string_view, 11> kPhrases{
+// The best level first, down to the worst. The two worst levels say "(5)"
+// as the doctor has always said it.
+constexpr std::array<std::string_view, kHealthMax - kHealthMin + 1> kPhrases{
     "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , заявляет, ",
     "Ваш врач, судя по состоянию Вашего здоровья, а оно великолепное (4) , заявляет, ",
     "Ваш врач, судя по состоянию Вашего здоровья, а оно отличное (3) , заявляет, ",
@@ -33,8 +34,8 @@ zdorov::zdorov(Program& program) : Window(program, std::string(kName), "Здор
 }
 
 std::string_view zdorov::phrase(std::int16_t zdorovie) {
-  if (zdorovie > 5 || zdorovie < -5) return {};
-  return kPhrases[static_cast<std::size_t>(5 - zdorovie)];
+  if (zdorovie > kHealthMax || zdorovie < kHealthMin) return {};
+  return kPhrases[static_cast<std::size_t>(kHealthMax - zdorovie)];
 }
 
 void zdorov::Form_Load() {

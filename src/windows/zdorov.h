@@ -17,7 +17,7 @@ class zdorov : public Window {
   void Form_Load() override;
   void cmdok_Click();
 
-  // The phrase the doctor says about a health level (-5..5).
+  // The phrase the doctor says about a health level (kHealthMin..kHealthMax).
   static std::string_view phrase(std::int16_t zdorovie);
 
   Control& Image1 = make("Image1", ControlKind::Image);

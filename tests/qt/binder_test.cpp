@@ -24,21 +24,21 @@
 #include <memory>
 #include <vector>
 
-#include "windows/kazino.h"
-#include "windows/payvhod.h"
-#include "windows/hints.h"
 #include "core/numbers.h"
-#include "windows/sloznostigri.h"
-#include "windows/savegame.h"
-#include "windows/et.h"
-#include "windows/gameover.h"
 #include "season/news.h"
-#include "windows/zdorov.h"
 #include "support.h"
 #include "ui/et_view.h"
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
 #include "ui/view_registry.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
+#include "windows/hints.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
+#include "windows/savegame.h"
+#include "windows/sloznostigri.h"
+#include "windows/zdorov.h"
 
 namespace torgov::testing {
 
@@ -612,16 +612,16 @@ void playTheCasino(Game& game, QWidget& casinoShell) {
   const auto boxText = [&](const char* name) { return child<QLineEdit>(casinoShell, name).text(); };
   click("Command1");
   click("Command2");
-  QCOMPARE(k.kolOf(Lot::lot5), 1);
+  QCOMPARE(k.visit.kolOf(Lot::lot5), 1);
   QCOMPARE(boxText("txt5call"), QStringLiteral("1"));
   QCOMPARE(boxText("txt10cs"), QStringLiteral("10"));
   QCOMPARE(boxText("txtcall"), QStringLiteral("15"));
-  QCOMPARE(boxText("txtnal"), qt(num(k.nal)));
-  QCOMPARE(game.widget<QLineEdit>(game.main().txtnalichnie).text(), qt(num(k.nal)));
+  QCOMPARE(boxText("txtnal"), qt(num(k.visit.nal)));
+  QCOMPARE(game.widget<QLineEdit>(game.main().txtnalichnie).text(), qt(num(k.visit.nal)));
 
   // A marked field leaves the wheel.
   click("cmds1");
-  QCOMPARE(k.stavki[1], std::int16_t{-1});
+  QCOMPARE(k.visit.stavki[1], std::int16_t{-1});
   QVERIFY(child(casinoShell, "cmds1").isHidden());
 
   // The pull shows one face per reel, the neutral one: a win.
@@ -655,7 +655,7 @@ void BinderTest::casinoVisitThroughItsWindows() {
       playTheCasino(game, casinoShell);
       // The way out is taken whatever the play found.
       const kazino& k = *game.program.find<kazino>();
-      leaving = std::int64_t{k.vsegofishek} * 2500 + k.nal;
+      leaving = std::int64_t{k.visit.vsegofishek} * 2500 + k.visit.nal;
       QTest::mouseClick(&child(casinoShell, "cmdexit"), Qt::LeftButton);
     });
     QTest::mouseClick(&child(door, "cmdpay"), Qt::LeftButton);

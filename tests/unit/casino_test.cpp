@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "casino/chips.h"
-#include "windows/kazino.h"
 #include "fake_platform.h"
+#include "windows/kazino.h"
 
 namespace torgov {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(Casino, AVisitReseedsTheDiceAndDrawsNothing) {
   kazino& k = program.open<kazino>();
   EXPECT_EQ(platform.reseeds, 1);
   EXPECT_TRUE(platform.draws.empty());
-  EXPECT_EQ(k.nal, game().nalichnie);
+  EXPECT_EQ(k.visit.nal, program.state().nalichnie);
 }
 
 TEST_F(Casino, BreakingLotsKeepsEveryChip) {
@@ -82,19 +82,20 @@ TEST_F(Casino, BreakingLotsKeepsEveryChip) {
   kazino& k = program.open<kazino>();
   const auto hold = [&](const Lots& held) {
     for (std::size_t i = 0; i < kLotCount; ++i) {
-      k.kol[i] = held[i];
-      k.cs[i] = held[i] * kLots[i].size;
+      k.visit.kol[i] = held[i];
+      k.visit.cs[i] = held[i] * kLots[i].size;
     }
     k.proverka();
   };
   const auto expectHeld = [&](const Lots& want, std::int32_t chips) {
-    EXPECT_EQ(k.kol, want);
-    for (std::size_t i = 0; i < kLotCount; ++i) EXPECT_EQ(k.cs[i], k.kol[i] * kLots[i].size);
-    EXPECT_EQ(k.vsegofishek, chips);
+    EXPECT_EQ(k.visit.kol, want);
+    for (std::size_t i = 0; i < kLotCount; ++i)
+      EXPECT_EQ(k.visit.cs[i], k.visit.kol[i] * kLots[i].size);
+    EXPECT_EQ(k.visit.vsegofishek, chips);
   };
   for (const Case& c : cases) {
     hold(c.held);
-    const std::int32_t chips = k.vsegofishek;
+    const std::int32_t chips = k.visit.vsegofishek;
     SCOPED_TRACE(chips);
     k.tusovka();
     expectHeld(c.forWheel, chips);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/program.h"
 #include "fake_platform.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
+#include "windows/program.h"
 
 namespace torgov {
 namespace {
@@ -129,16 +129,17 @@ TEST_F(News, EveryDrawFrom0To150WritesItsLinesAndLeavesItsGrades) {
   for (int n = 0; n <= 150; ++n) {
     SCOPED_TRACE("draw " + std::to_string(n));
     Torgov& t = game();
-    for (CompanyState& c : t.companies) c.novost = 0;
+    GameState& s = program.state();
+    for (CompanyState& c : s.companies) c.novost = 0;
     et& summary = program.open<et>();
-    t.nomerstroki = 0;
+    s.nomerstroki = 0;
     platform.draws.clear();
     platform.rng = {static_cast<float>(n) / 150.0f};
     {
       Program::EventScope scope(program);
       t.proverkapogoda();
     }
-    ASSERT_EQ(t.brosokbirza, n);
+    ASSERT_EQ(s.brosokbirza, n);
     EXPECT_EQ(platform.draws, std::vector<std::string>{"proverkapogoda"});
 
     std::vector<std::string> lines;
@@ -148,11 +149,11 @@ TEST_F(News, EveryDrawFrom0To150WritesItsLinesAndLeavesItsGrades) {
       lines.emplace_back(row.text);
       grades[static_cast<std::size_t>(row.company)] = row.grade;
     }
-    EXPECT_EQ(t.nomerstroki, static_cast<std::int16_t>(lines.size()));
+    EXPECT_EQ(s.nomerstroki, static_cast<std::int16_t>(lines.size()));
     for (std::size_t i = 0; i < et::kLines; ++i)
       EXPECT_EQ(summary.t[i]->text(), i < lines.size() ? lines[i] : "") << "line " << i;
     for (std::size_t k = 0; k < kCompanyCount; ++k)
-      EXPECT_EQ(t.companies[k].novost, grades[k]) << kCompanies[k].stem;
+      EXPECT_EQ(s.companies[k].novost, grades[k]) << kCompanies[k].stem;
     program.unload(summary);
   }
 }
@@ -223,7 +224,7 @@ TEST(Longevity, EachLevelRollsItsOwnDrawAndHitsOnlyItsTarget) {
         continue;
       }
       EXPECT_TRUE(fresh.platform.boxes.empty());
-      EXPECT_EQ(fresh.game().brosokzdorovie,
+      EXPECT_EQ(s.brosokzdorovie,
                 probe.hit ? roll.target : (probe.r < lo ? roll.target - 1 : roll.target + 1));
       EXPECT_EQ(s.srokjizni, probe.hit ? 61 + roll.years : 61);
       EXPECT_EQ(s.zdorovie, roll.zdorovie);
@@ -253,9 +254,9 @@ TEST_F(SeasonTurn, DrawsInTheOrderOfItsSteps) {
   EXPECT_EQ(platform.modals, (std::vector<std::string>{"sloznostigri", "et"}));
 
   // A guard keeps the street away: no fight is even drawn.
-  game().nalichnie = 1000000;
+  program.state().nalichnie = 1000000;
   game().control("cmdohrana")->click();
-  ASSERT_EQ(game().member(Staff::ohrana).est, kTrue);
+  ASSERT_EQ(program.state().member(Staff::ohrana).est, kTrue);
   platform.draws.clear();
   game().cmdendturn.click();
   EXPECT_EQ(platform.draws, seasonDraws(true));

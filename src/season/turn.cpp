@@ -1,0 +1,72 @@
+#include "season/turn.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/numbers.h"
+#include "season/rules.h"
+
+namespace torgov::season {
+
+bool nextSeason(GameState& s) {
+  s.sezon = clamp16(std::int64_t{s.sezon} + 1);
+  return s.sezon >= 5;
+}
+
+void startSeason(GameState& s) {
+  s.nazvaniesezona = std::string(seasonName(s.sezon));
+  for (CompanyState& c : s.companies) c.novost = 0;
+}
+
+Step novyigod(GameState& s) {
+  Step step;
+  s.sezon = 1;
+  s.god = clamp16(std::int64_t{s.god} + 1);
+  s.vozrast = clamp16(std::int64_t{s.vozrast} + 1);
+  // Any debt at all at a year end counts towards the bank's patience.
+  s.godikredita = s.kredit > 0 ? clamp32(std::int64_t{s.godikredita} + 1) : 0;
+  if (s.godikredita == 10)
+    return step.say("Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги").end();
+  if (s.godikredita == 9) step.say("Банк", "Время отдовать кредит");
+  s.vybory = static_cast<std::int16_t>(std::min<std::int32_t>(s.vybory + 1, 4));
+  return step;
+}
+
+void yearInterest(GameState& s) {
+  s.bank = clamp32(std::int64_t{s.bank} + s.procenti);
+  s.all = clamp32(std::int64_t{s.nedvizimost} + s.nalichnie + s.bank);
+}
+
+std::int64_t shareIncome(const GameState& s) {
+  std::int64_t sum = 0;
+  for (const CompanyState& c : s.companies) sum += c.dahod;
+  return sum;
+}
+
+void minusdohod(GameState& s) {
+  s.dohod = clamp32(std::int64_t{s.dohod} - shareIncome(s));
+}
+
+void plusdohod(GameState& s) {
+  s.dohod = clamp32(std::int64_t{s.dohod} + shareIncome(s));
+}
+
+void seasonMoney(GameState& s) {
+  minusdohod(s);
+  s.nalichnie = clamp32(std::int64_t{s.nalichnie} + s.dohod - s.rashod + shareIncome(s));
+}
+
+void loanGrows(GameState& s) {
+  s.kredit = round32(static_cast<double>(std::int64_t{s.kredit} * 5) / 100.0 +
+                     static_cast<double>(s.kredit));
+}
+
+Step endgame(const GameState& s) {
+  Step step;
+  if (s.vershina != kTrue || s.all < kWinningWorth) return step;
+  step.say("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
+  step.say("Шлите", std::string("Присылайте свои пожелания по E-mail'у ") + kContact);
+  return step.end();
+}
+
+}  // namespace torgov::season
