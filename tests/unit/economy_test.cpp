@@ -180,6 +180,71 @@ TEST_F(Economy, TotalsAgreeWithWhatIsOwnedAfterAnyMixedRun) {
   EXPECT_EQ(g.normakredita, 5000);
 }
 
+// The owned boxes: only a cleared box sells or dismisses, whether the player
+// or the program (a season's loss, a death) cleared it; a refused sale keeps
+// its tick; a player's tick on nothing owned does not stay, the program's
+// does (the loader ticks before it sets est).
+TEST(OwnedBoxes, OnlyAClearedBoxSellsOrDismisses) {
+  enum class Act { playerClick, programClear, programTick };
+  struct Case {
+    const char* what;
+    bool owned;
+    bool refused;  // the totals leave no room for the sale
+    Act act;
+    bool ownedAfter;
+    int boxAfter;
+    std::size_t messages;
+  };
+  const Case cases[] = {
+      {"player ticks nothing owned", false, false, Act::playerClick, false, 0, 0},
+      {"program ticks nothing owned", false, false, Act::programTick, false, 1, 0},
+      {"program clears nothing owned", false, false, Act::programClear, false, 0, 0},
+      {"player unticks", true, false, Act::playerClick, false, 0, 0},
+      {"program clears", true, false, Act::programClear, false, 0, 0},
+      {"program ticks what is owned", true, false, Act::programTick, true, 1, 0},
+      {"player unticks, refused", true, true, Act::playerClick, true, 1, 2},
+      {"program clears, refused", true, true, Act::programClear, true, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::FakePlatform platform;
+    Program program{platform};
+    platform.inputs = {"Тестер", "30"};
+    platform.rngFill = 0.0f;
+    program.start();
+    ASSERT_NE(program.torgov(), nullptr);
+    Torgov& t = *program.torgov();
+    GameState& g = program.state();
+    Control& bar = *t.assetControls[index(Asset::bar)].chk;
+    Control& doctor = *t.staffControls[index(Staff::vrach)].chk;
+    if (c.owned) {
+      g.rabocii = 1;
+      t.assetControls[index(Asset::bar)].cmd->click();
+      t.staffControls[index(Staff::vrach)].cmd->click();
+      ASSERT_EQ(g.asset(Asset::bar).est, kTrue);
+      ASSERT_EQ(g.member(Staff::vrach).est, kTrue);
+    }
+    if (c.refused) {
+      g.nalichnie = static_cast<std::int32_t>(kI32Max);  // no room for the refund
+      g.rashod = static_cast<std::int32_t>(kI32Min);     // no room for the wage to go
+    }
+    platform.boxes.clear();
+    for (Control* box : {&bar, &doctor}) {
+      if (c.act == Act::playerClick) box->click();
+      if (c.act == Act::programClear) box->setValue(0);
+      if (c.act == Act::programTick) box->setValue(1);
+    }
+    EXPECT_EQ(g.asset(Asset::bar).est, c.ownedAfter ? kTrue : kFalse);
+    EXPECT_EQ(g.asset(Asset::bar).marker, c.ownedAfter ? 1 : 0);
+    EXPECT_EQ(g.member(Staff::vrach).est, c.ownedAfter ? kTrue : kFalse);
+    EXPECT_EQ(bar.value(), c.boxAfter);
+    EXPECT_EQ(doctor.value(), c.boxAfter);
+    EXPECT_EQ(t.cmdzdorovie.visible(), c.ownedAfter);
+    EXPECT_EQ(platform.boxes.size(), c.messages);
+    for (const test::Box& box : platform.boxes) EXPECT_EQ(box.title, "Нельзя");
+  }
+}
+
 // The season's re-check: without a lawyer the rank is lost; with one, each
 // rank whose property is gone falls, in one cascade from the top.
 TEST_F(Economy, RankReCheckFallsToWhatTheOwnedPropertyHolds) {
