@@ -3,8 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "core/game_state.h"
+#include "core/outcome.h"
 
 namespace torgov {
 
@@ -26,5 +30,20 @@ inline constexpr std::array<BankRow, 7> kBank{{
     {.amount = 10000000, .caption = "10000000", .deposit = true, .loan = false},
 }};
 // clang-format on
+
+// The four operations on the amount of one row. The bank refuses silently
+// (nothing moves, nothing is said) except where a refusal is named below.
+
+// cmd<N>vp: the amount goes from the cash into the deposit.
+Outcome deposit(GameState& s, std::size_t row);
+// cmd<N>vm: the amount comes out of the deposit into the cash.
+Outcome withdraw(GameState& s, std::size_t row);
+// cmd<N>p: a loan of the amount, up to the credit limit ("Недадим" beyond
+// it, naming the limit).
+Outcome borrow(GameState& s, std::size_t row);
+// cmd<N>m: repays the amount ("Нет денег" when the cash is short).
+Outcome repay(GameState& s, std::size_t row);
+// cmdnormakredita: the bank names the credit limit.
+Outcome creditLimit(const GameState& s);
 
 }  // namespace torgov

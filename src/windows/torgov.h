@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "core/companies.h"
 #include "core/game_state.h"
 #include "core/numbers.h"
+#include "core/outcome.h"
 #include "core/staff.h"
 #include "core/window.h"
 #include "economy/bank.h"
@@ -74,15 +74,18 @@ class Torgov : public Window {
   // The year-end worth history (economy/worth.h).
   void proverkagrafik();
   void cmdnew_Click();
+  // The season's price list: drawn, then shown in the price boxes.
   void cennik();
+  // The exchange: the values move unseen; the prices derived, then shown.
   void cennikbirza();
   void poroverkabirza();
 
   // Property and businesses: one buy and one sale handler for all fifteen
-  // (cmd<stem>, chk<stem>).
+  // (cmd<stem>, chk<stem>). A box sells only when cleared on something owned.
   void cmdasset_Click(Asset a);
   void chkasset_Click(Asset a);
-  // Workers and staff (cmdraboci, cmdrabocisell, cmd<stem>, chk<stem>).
+  // Workers and staff (cmdraboci, cmdrabocisell, cmd<stem>, chk<stem>). A box
+  // dismisses only when cleared on someone employed.
   void cmdraboci_Click();
   void cmdrabocisell_Click();
   void cmdstaff_Click(Staff who);
@@ -219,9 +222,14 @@ class Torgov : public Window {
 
  private:
   void inform(std::string_view title, std::string_view text);
-  // A result that would leave the 32-bit range: refused, nothing changes.
-  void refuseTooLarge();
-  void keepTicked(Control& box, Flag& est);
+  // Shows a rule's messages in order; true when the action happened.
+  bool tell(const Outcome& outcome);
+  // The refreshes of the price boxes and of the exchange boxes.
+  void showPrices();
+  void showBirza();
+  // A check box (and the staff buttons) brought in line with est.
+  void syncAsset(Asset a);
+  void syncStaff(Staff who);
   void showStaffButtons(Staff who, bool visible);
   void rebuildWages();
   // Shows a season step's messages, and opens the game-over window when the
@@ -229,10 +237,6 @@ class Torgov : public Window {
   bool tell(const season::Step& step);
   // Writes the next line of the season summary.
   void writeLine(std::string text);
-  bool owns(std::initializer_list<Asset> items);
-  bool ownsSetA();
-  bool ownsSetB();
-  bool ownsSetC();
   std::array<StatusControls, kStatusLineCount> makeStatusPanel();
   void makeFamilies();
   void bindHints();

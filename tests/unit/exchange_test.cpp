@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "exchange/market.h"
 #include "fake_platform.h"
 
 namespace torgov {
@@ -20,13 +21,14 @@ class Exchange : public test::StartedGame {
     }
   }
   void moveSeason() {
-    game().cennikbirza();
+    cennikbirza(state(), platform);
     EXPECT_TRUE(platform.rng.empty()) << "a season's movement takes 21 draws";
     EXPECT_EQ(platform.draws.size(), 21u);
     EXPECT_EQ(platform.reseeds, 1);
   }
-  CompanyState& c(Company which) { return game().company(which); }
-  void setDifficulty(std::int16_t sloznost) { program.state().sloznost = sloznost; }
+  GameState& state() { return program.state(); }
+  CompanyState& c(Company which) { return state().company(which); }
+  void setDifficulty(std::int16_t sloznost) { state().sloznost = sloznost; }
 
   // The r whose draw over [0, range] lands on index.
   static float jumpTo(int index, int range) {
@@ -38,8 +40,8 @@ TEST_F(Exchange, ANewGameStartsAtTheListedValues) {
   const std::int32_t start[] = {5000000, 4000000, 5000000, 3000000, 3500000,
                                 750000,  2750000, 500000,  1000000, 2500000};
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
-    EXPECT_EQ(game().companies[k].stoimost, start[k]) << kCompanies[k].stem;
-    EXPECT_EQ(game().companies[k].pr, 0);
+    EXPECT_EQ(state().companies[k].stoimost, start[k]) << kCompanies[k].stem;
+    EXPECT_EQ(state().companies[k].pr, 0);
     EXPECT_EQ(game().companyControls[k].txtstoimost->text(), num(start[k]));
   }
 }
@@ -52,14 +54,14 @@ TEST_F(Exchange, AnAverageSeasonRisesByHalfTheScaleLessTheDifficulty) {
   const std::int32_t expected[] = {5200000, 4150000, 5220000, 3150000, 3600000,
                                    800000,  2880000, 580000,  1080000, 2610000};
   for (std::size_t k = 0; k < kCompanyCount; ++k)
-    EXPECT_EQ(game().companies[k].stoimost, expected[k]) << kCompanies[k].stem;
+    EXPECT_EQ(state().companies[k].stoimost, expected[k]) << kCompanies[k].stem;
 }
 
 TEST_F(Exchange, TheFirstDrawRisesTheSecondFalls) {
   setDifficulty(2);
   platform.rng = {0.0f, 0.5f, 0.0f, 0.0f, 0.5f};
   platform.rngFill = 0.0f;
-  game().cennikbirza();
+  cennikbirza(state(), platform);
   EXPECT_EQ(c(Company::microsoft).stoimost, 5250000);  // + 0.5 * 500000
   EXPECT_EQ(c(Company::ibm).stoimost, 3900000);        // - 2 * 0.5 * 100000
   EXPECT_EQ(c(Company::mara).stoimost, 5000000);
@@ -106,7 +108,7 @@ TEST_F(Exchange, TheJumpGoesToTheCompanyOfItsSlotOnly) {
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << cs.sloznost << " index " << cs.index);
-    for (std::size_t k = 0; k < kCompanyCount; ++k) game().companies[k].stoimost = 1000000;
+    for (std::size_t k = 0; k < kCompanyCount; ++k) state().companies[k].stoimost = 1000000;
     setDifficulty(cs.sloznost);
     const int range = 4 * cs.sloznost + 39;
     const float r = cs.index == range ? std::nextafter(1.0f, 0.0f) : jumpTo(cs.index, range);
@@ -116,7 +118,7 @@ TEST_F(Exchange, TheJumpGoesToTheCompanyOfItsSlotOnly) {
     moveSeason();
     for (std::size_t k = 0; k < kCompanyCount; ++k) {
       const bool jumped = cs.jumps == kCompanies[k].id;
-      EXPECT_EQ(game().companies[k].stoimost, jumped ? 11000000 : 1000000) << kCompanies[k].stem;
+      EXPECT_EQ(state().companies[k].stoimost, jumped ? 11000000 : 1000000) << kCompanies[k].stem;
     }
   }
 }

@@ -1,4 +1,6 @@
 // The season's price list: nineteen draws in a fixed order, r * A + B + T.
+#include "economy/prices.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,6 +39,7 @@ std::int64_t yearTerm(const PriceRow& row, std::int16_t god) {
 
 class PriceListChecks : public test::StartedGame {
  protected:
+  GameState& state() { return program.state(); }
   std::string price(const PriceRow& row) {
     const auto ref = program.variable(row.variable);
     EXPECT_TRUE(ref.has_value()) << row.variable;
@@ -50,7 +53,7 @@ class PriceListChecks : public test::StartedGame {
 };
 
 TEST_F(PriceListChecks, ADrawOfZeroGivesBasePlusYearTerm) {
-  game().god = 1999;
+  state().god = 1999;
   platform.rngFill = 0.0f;
   game().cennik();
   for (const PriceRow& row : kRows) {
@@ -58,21 +61,21 @@ TEST_F(PriceListChecks, ADrawOfZeroGivesBasePlusYearTerm) {
     EXPECT_EQ(price(row), expected) << row.variable;
     EXPECT_EQ(shown(row), expected) << row.variable;
   }
-  EXPECT_EQ(game().cenarabochego, 1499);
-  EXPECT_EQ(game().member(Staff::advokat).cena, 31999);
-  EXPECT_EQ(game().member(Staff::ohrana).cena, 53499);
+  EXPECT_EQ(state().cenarabochego, 1499);
+  EXPECT_EQ(state().member(Staff::advokat).cena, 31999);
+  EXPECT_EQ(state().member(Staff::ohrana).cena, 53499);
 }
 
 TEST_F(PriceListChecks, ADrawJustBelowOneReachesTheTopOfEveryRange) {
-  game().god = 1999;
+  state().god = 1999;
   platform.rngFill = std::nextafter(1.0f, 0.0f);
-  game().cennik();
+  cennik(state(), platform);
   for (const PriceRow& row : kRows)
     EXPECT_EQ(price(row), num(row.spread + row.base + yearTerm(row, 1999))) << row.variable;
 }
 
 TEST_F(PriceListChecks, DrawsFollowTheListOrder) {
-  game().god = 2003;
+  state().god = 2003;
   // Distinct values, exact in single precision, one per row.
   std::vector<float> rs;
   for (int i = 0; i < 19; ++i) rs.push_back(static_cast<float>(i + 1) / 32.0f);
@@ -92,22 +95,22 @@ TEST_F(PriceListChecks, DrawsFollowTheListOrder) {
 TEST_F(PriceListChecks, HalfwayPricesRoundToEven) {
   // 1/16 of 1000 is 62.5 and 3/16 is 187.5.
   platform.rngFill = 0.0625f;
-  game().cennik();
-  EXPECT_EQ(game().asset(Asset::bar).cena, 10062);
-  EXPECT_EQ(game().cenarabochego, 1562);  // 1561.5 at 1999
+  cennik(state(), platform);
+  EXPECT_EQ(state().asset(Asset::bar).cena, 10062);
+  EXPECT_EQ(state().cenarabochego, 1562);  // 1561.5 at 1999
   platform.rngFill = 0.1875f;
-  game().cennik();
-  EXPECT_EQ(game().asset(Asset::bar).cena, 10188);
+  cennik(state(), platform);
+  EXPECT_EQ(state().asset(Asset::bar).cena, 10188);
 }
 
 TEST_F(PriceListChecks, StaffPricesRiseOneDollarAYear) {
   platform.rngFill = 0.5f;
-  game().god = 1999;
-  game().cennik();
+  state().god = 1999;
+  cennik(state(), platform);
   std::vector<std::string> before;
   for (const PriceRow& row : kRows) before.push_back(price(row));
-  game().god = 2000;
-  game().cennik();
+  state().god = 2000;
+  cennik(state(), platform);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const PriceRow& row = kRows[i];
     std::int64_t old = 0;
@@ -117,17 +120,17 @@ TEST_F(PriceListChecks, StaffPricesRiseOneDollarAYear) {
 }
 
 TEST_F(PriceListChecks, DrawingLeavesWhatIsOwnedAlone) {
-  AssetState& bar = game().asset(Asset::bar);
+  AssetState& bar = state().asset(Asset::bar);
   bar.pokupka = 10500;
   bar.rashod = 630;
   bar.dohod = 840;
-  game().member(Staff::vrach).rashod = 777;
+  state().member(Staff::vrach).rashod = 777;
   platform.rngFill = 0.75f;
-  game().cennik();
+  cennik(state(), platform);
   EXPECT_EQ(bar.pokupka, 10500);
   EXPECT_EQ(bar.rashod, 630);
   EXPECT_EQ(bar.dohod, 840);
-  EXPECT_EQ(game().member(Staff::vrach).rashod, 777);
+  EXPECT_EQ(state().member(Staff::vrach).rashod, 777);
   EXPECT_EQ(bar.cena, 10750);
 }
 

@@ -1,56 +1,42 @@
-// The exchange's season: company values move, then the prices and incomes
-// derived from them are recomputed and shown.
+#include "exchange/market.h"
+
 #include "core/numbers.h"
-#include "windows/program.h"
-#include "windows/torgov.h"
 
 namespace torgov {
 
-namespace {
-
-constexpr std::int32_t kJump = 10000000;
-
-}  // namespace
-
-void Torgov::cennikbirza() {
-  Platform& platform = program().platform();
+void cennikbirza(GameState& s, Platform& platform) {
   platform.randomize();
-  const std::int16_t sloznost = program().state().sloznost;
-
   // One draw picks the company that jumps; slots 1..10 are the companies in
   // order, every other index (0, and 11 up to 51 at the hardest level) lets
   // no company jump this season.
-  const std::int64_t jumpRange = 4 * std::int64_t{sloznost} + 39;
+  const std::int64_t jumpRange = 4 * std::int64_t{s.sloznost} + 39;
   const std::int64_t jumpIndex =
       round(static_cast<double>(platform.rnd("cennikbirza")) * jumpRange);
 
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
     const CompanyRow& row = kCompanies[k];
-    CompanyState& c = companies[k];
+    CompanyState& c = s.companies[k];
     const double r1 = platform.rnd("cennikbirza");
     const double r2 = platform.rnd("cennikbirza");
     const std::int64_t news = std::int64_t{c.novost} * row.newsStep;
     const std::int64_t jump = (jumpIndex == static_cast<std::int64_t>(k) + 1) ? kJump : 0;
     const double moved = r1 * row.rise + c.stoimost - static_cast<double>(news) -
-                         (sloznost * r2) * 100000.0 + static_cast<double>(jump);
+                         (s.sloznost * r2) * 100000.0 + static_cast<double>(jump);
     c.stoimost = round32(moved);
   }
 }
 
-void Torgov::poroverkabirza() {
-  for (std::size_t k = 0; k < kCompanyCount; ++k) {
-    CompanyState& c = companies[k];
+std::int32_t incomeOf(std::int32_t stoimost, std::int64_t pr) {
+  return round32(static_cast<double>(stoimost) / 100.0 / 100.0 * static_cast<double>(pr));
+}
+
+void poroverkabirza(GameState& s) {
+  for (CompanyState& c : s.companies) {
     // The tenfold and 25-fold are formed in 64 bits, so every 32-bit value
     // has its prices; a figure beyond the money range is pinned to its end.
-    c.dahod = round32(static_cast<double>(c.stoimost) / 100.0 / 100.0 * c.pr);
+    c.dahod = incomeOf(c.stoimost, c.pr);
     c.prodazaakcii = round32(static_cast<double>(std::int64_t{c.stoimost} * 10) / 100.0 / 100.0);
     c.stoimostakcii = round32(static_cast<double>(std::int64_t{c.stoimost} * 25) / 100.0 / 100.0);
-    const CompanyControls& box = companyControls[k];
-    box.txtdahod->setText(num(c.dahod));
-    box.txtstoimostakcii->setText(num(c.stoimostakcii));
-    box.txtprodazaakcii->setText(num(c.prodazaakcii));
-    box.txtstoimost->setText(num(c.stoimost));
-    box.txtpr->setText(num(c.pr));
   }
 }
 

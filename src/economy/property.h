@@ -1,0 +1,20 @@
+// Buying and selling the fifteen assets; the differences between them live
+// in the asset table.
+#pragma once
+
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/outcome.h"
+
+namespace torgov {
+
+// cmd<stem>: buys the asset at this season's price. Refused, in this order,
+// when it is owned already, when the cash is short, when the workers are
+// too few, and when a running total would leave the 32-bit range.
+Outcome buyAsset(GameState& s, Asset a);
+
+// chk<stem> cleared: sells an owned asset for half of what it cost. Silent
+// when nothing is owned; refused when a total would leave the 32-bit range.
+Outcome sellAsset(GameState& s, Asset a);
+
+}  // namespace torgov

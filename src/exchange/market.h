@@ -1,0 +1,27 @@
+// The exchange's season: company values move (cennikbirza), and the share
+// prices and incomes follow from the values (poroverkabirza).
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+#include "core/platform.h"
+
+namespace torgov {
+
+// What one company's value moves by when it jumps.
+inline constexpr std::int32_t kJump = 10000000;
+
+// Reseeds, then one draw picks the company that jumps (if any), then two
+// draws per company in table order, every draw the procedure "cennikbirza".
+// A value may fall below zero: the company is then bankrupt.
+void cennikbirza(GameState& s, Platform& platform);
+
+// The season income of `pr` percent of a company worth `stoimost`.
+std::int32_t incomeOf(std::int32_t stoimost, std::int64_t pr);
+
+// Every company's price of one percent, its buy-back price and the player's
+// income from it, from its value and the percent held.
+void poroverkabirza(GameState& s);
+
+}  // namespace torgov
