@@ -1,7 +1,6 @@
 #include "core/control.h"
 
 #include "core/window.h"
-#include "windows/program.h"
 
 namespace torgov {
 
@@ -137,7 +136,14 @@ bool Control::select(const std::string& item) {
 
 void Control::raise(const std::function<void()>& handler, bool byPlayer) {
   if (!handler) return;
-  Program::EventScope scope(owner_.program());
+  // Left again however the handler ends (endProgram unwinds through it).
+  struct Scope {
+    WindowHost& host;
+    explicit Scope(WindowHost& h) : host(h) { host.enterHandler(); }
+    ~Scope() { host.leaveHandler(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+  } scope(owner_.host());
   // The handler may release this control's window; it stays alive until the
   // outermost handler returns, so a copy keeps the callable itself safe too.
   const std::function<void()> run = handler;

@@ -1,11 +1,9 @@
 #include "core/window.h"
 
-#include "windows/program.h"
-
 namespace torgov {
 
-Window::Window(Program& program, std::string name, std::string caption)
-    : program_(program), name_(std::move(name)), caption_(std::move(caption)) {}
+Window::Window(WindowHost& host, Program& program, std::string name, std::string caption)
+    : host_(host), program_(program), name_(std::move(name)), caption_(std::move(caption)) {}
 
 Window::~Window() = default;
 
@@ -32,7 +30,7 @@ Control& Window::box(std::string name) {
 }
 
 void Window::closeRequested() {
-  program_.unload(*this);
+  host_.unload(*this);
 }
 
 }  // namespace torgov

@@ -14,10 +14,29 @@
 namespace torgov {
 
 class Program;
+class Window;
+
+// What a window needs from the program that runs it. The program itself
+// lives above the windows; here it is known only by this face.
+class WindowHost {
+ public:
+  // The window is closed for good and released.
+  virtual void unload(Window& window) = 0;
+  // Handlers run between these two calls: a window released by a handler is
+  // destroyed only when the outermost handler has returned.
+  virtual void enterHandler() = 0;
+  virtual void leaveHandler() = 0;
+
+ protected:
+  ~WindowHost() = default;
+};
 
 class Window {
  public:
-  Window(Program& program, std::string name, std::string caption);
+  // `program` is the running Program, which is the windows' host.
+  template <class P>
+  Window(P& program, std::string name, std::string caption)
+      : Window(static_cast<WindowHost&>(program), program, std::move(name), std::move(caption)) {}
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   virtual ~Window();
@@ -30,6 +49,7 @@ class Window {
   Control* control(std::string_view name) const;
 
   Program& program() const { return program_; }
+  WindowHost& host() const { return host_; }
 
   // Runs when the window is created, before it is first shown.
   virtual void Form_Load() {}
@@ -60,6 +80,9 @@ class Window {
     if (observer_) observer_(control);
   }
 
+  Window(WindowHost& host, Program& program, std::string name, std::string caption);
+
+  WindowHost& host_;
   Program& program_;
   std::string name_;
   std::string caption_;

@@ -73,11 +73,15 @@ Window* Program::secondaryNamed(std::string_view name) const {
 }
 
 Program::EventScope::EventScope(Program& program) : program_(program) {
-  ++program_.depth_;
+  program_.enterHandler();
 }
 
 Program::EventScope::~EventScope() {
-  if (--program_.depth_ == 0) program_.collect();
+  program_.leaveHandler();
+}
+
+void Program::leaveHandler() {
+  if (--depth_ == 0) collect();
 }
 
 void Program::discard(std::unique_ptr<Window> window) {

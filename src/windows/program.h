@@ -20,7 +20,7 @@ namespace torgov {
 class Torgov;
 class Window;
 
-class Program {
+class Program final : public WindowHost {
  public:
   explicit Program(Platform& platform);
   ~Program();
@@ -61,7 +61,9 @@ class Program {
   }
   // Unloads a secondary window: the toolkit closes it and the program drops
   // its reference, so the next use builds it afresh.
-  void unload(Window& window);
+  void unload(Window& window) override;
+  void enterHandler() override { ++depth_; }
+  void leaveHandler() override;
   // The player used a window's own close control.
   void requestClose(Window& window);
 
