@@ -2,7 +2,7 @@
 // exchange's movement and the share prices with all their boxes.
 #include <benchmark/benchmark.h>
 
-#include "bench_platform.h"
+#include "support/test_platform.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -10,7 +10,8 @@ namespace torgov::bench {
 namespace {
 
 void BM_PriceAndExchange(benchmark::State& state) {
-  BenchPlatform platform;
+  support::TestPlatform platform;
+  support::playUnattended(platform);
   Program program(platform);
   program.start();
   Torgov& game = *program.torgov();

@@ -2,7 +2,7 @@
 // and shares, with the season summary closed at once.
 #include <benchmark/benchmark.h>
 
-#include "bench_platform.h"
+#include "support/test_platform.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -20,7 +20,8 @@ void setUpRichGame(Torgov& game) {
 }
 
 void BM_SeasonTurn(benchmark::State& state) {
-  BenchPlatform platform;
+  support::TestPlatform platform;
+  support::playUnattended(platform);
   Program program(platform);
   program.start();
   Torgov& game = *program.torgov();

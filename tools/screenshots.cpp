@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "windows/program.h"
-#include "windows/torgov.h"
 #include "season/news.h"
 #include "tools/canned_platform.h"
 #include "ui/pictures.h"
 #include "ui/window_view.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ void seasonWithNews(Torgov& game, CannedPlatform& platform) {
   constexpr std::size_t kTenThousand = 3;
   game.bankControls[kTenThousand].cmdvp->click();
   const int hard = 20 * game.program().state().sloznost;
-  platform.draws["sluchai"] = {CannedPlatform::drawing(10, 140 - hard), 0.99F, 0.5F};
-  platform.draws["proverkapogoda"] = {CannedPlatform::drawing(24, torgov::kNewsRange),
-                                      CannedPlatform::drawing(43, torgov::kNewsRange),
-                                      CannedPlatform::drawing(13, torgov::kNewsRange)};
+  platform.script.rngFor["sluchai"] = {CannedPlatform::drawing(10, 140 - hard), 0.99F, 0.5F};
+  platform.script.rngFor["proverkapogoda"] = {CannedPlatform::drawing(24, torgov::kNewsRange),
+                                              CannedPlatform::drawing(43, torgov::kNewsRange),
+                                              CannedPlatform::drawing(13, torgov::kNewsRange)};
   game.cmdendturn.click();
 }
 
@@ -67,7 +67,7 @@ void playTheCasino(Window& casino, CannedPlatform& platform) {
   for (const char* lot : {"Command1", "Command1", "Command2", "Command2", "Command2", "Command4"})
     click(casino, lot);
   for (const char* field : {"cmds2", "cmds7", "cmds12"}) click(casino, field);
-  platform.draws["cmdgoloh"] = {0.1F, 0.5F, 0.9F};
+  platform.script.rngFor["cmdgoloh"] = {0.1F, 0.5F, 0.9F};
   click(casino, "cmdgoloh");
 }
 

@@ -355,13 +355,4 @@ std::optional<float> parseRandom(const std::string& text) {
   return r;
 }
 
-std::string quote(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 }  // namespace torgov::scripted

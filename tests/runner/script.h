@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/playbook.h"
+
 namespace torgov::scripted {
 
 // Where a command stands: the file, the line, and the chain of includes
@@ -65,6 +67,6 @@ ScenarioFile readScenarioFile(const std::string& path);
 std::optional<float> parseRandom(const std::string& text);
 
 // Writes a text the way a script would quote it, for messages.
-std::string quote(std::string_view text);
+using support::quote;
 
 }  // namespace torgov::scripted

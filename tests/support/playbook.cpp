@@ -1,0 +1,99 @@
+#include "support/playbook.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace torgov::support {
+
+namespace fs = std::filesystem;
+
+std::string quote(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void Playbook::fail(std::string message) const {
+  if (!unprovided) throw ScriptFailure{.message = std::move(message), .where = {}};
+  unprovided(message);
+}
+
+float Playbook::draw(const char* procedure) {
+  if (record) draws.emplace_back(procedure);
+  if (const auto own = rngFor.find(procedure); own != rngFor.end() && !own->second.empty()) {
+    const float r = own->second.front();
+    own->second.pop_front();
+    return r;
+  }
+  if (!rng.empty()) {
+    const float r = rng.front();
+    rng.pop_front();
+    return r;
+  }
+  if (rngFill) return *rngFill;
+  if (generator) return generator();
+  fail(std::string("random draw by ") + procedure +
+       ": the random queue is empty and no rng-fill is set");
+  return 0.0F;
+}
+
+std::string Playbook::input(std::string_view prompt, std::string_view title,
+                            std::string_view defaultText) {
+  if (!inputs.empty()) {
+    std::string text = std::move(inputs.front());
+    inputs.pop_front();
+    return text;
+  }
+  if (inputDefaults) return std::string(defaultText);
+  fail("input box " + quote(prompt) + " (title " + quote(title) + "): no `input` queued");
+  return {};
+}
+
+bool Playbook::answer(std::string_view title, std::string_view text) {
+  box(title, text, Icon::Question);
+  if (!answers.empty()) {
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  if (answerFill) return *answerFill;
+  fail("question box " + quote(title) + " " + quote(text) + ": no `confirm` answer queued");
+  return false;
+}
+
+void Playbook::box(std::string_view title, std::string_view text, Icon icon) {
+  if (!record) return;
+  boxes.push_back(
+      {.title = std::string(title), .text = std::string(text), .icon = icon, .origin = origin});
+}
+
+std::optional<std::string> Playbook::read(const std::string& path) const {
+  if (!realFiles) {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+bool Playbook::write(const std::string& path, const std::string& bytes) {
+  // On the machine's files, the same write as the game's own: beside the
+  // target, then renamed over it.
+  if (realFiles) return writeFileAtomically(path, bytes);
+  files[path] = bytes;
+  return true;
+}
+
+}  // namespace torgov::support
