@@ -24,21 +24,21 @@
 #include <memory>
 #include <vector>
 
-#include "windows/kazino.h"
-#include "windows/payvhod.h"
-#include "windows/hints.h"
 #include "core/numbers.h"
-#include "windows/sloznostigri.h"
-#include "windows/savegame.h"
-#include "windows/et.h"
-#include "windows/gameover.h"
 #include "season/news.h"
-#include "windows/zdorov.h"
 #include "support.h"
 #include "ui/et_view.h"
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
 #include "ui/view_registry.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
+#include "windows/hints.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
+#include "windows/save_dialog.h"
+#include "windows/sloznostigri.h"
+#include "windows/zdorov.h"
 
 namespace torgov::testing {
 

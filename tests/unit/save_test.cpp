@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "windows/kazino.h"
-#include "windows/payvhod.h"
 #include "core/cp1251.h"
-#include "windows/hints.h"
 #include "core/platform.h"
 #include "core/registry.h"
-#include "windows/sloznostigri.h"
 #include "fake_platform.h"
-#include "persistence/savefile.h"
-#include "windows/savegame.h"
+#include "persistence/save_text.h"
+#include "season/news.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
-#include "season/news.h"
+#include "windows/hints.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
+#include "windows/save_dialog.h"
+#include "windows/sloznostigri.h"
 #include "windows/zdorov.h"
 
 namespace torgov {
@@ -66,14 +66,8 @@ std::string win1251(const std::string& utf8) {
 
 // Everything a load could touch: every variable of the registry and every
 // control of the main window.
-std::string snapshot(Program& program) {
-  std::string all;
-  for (const VarDesc& var : registry()) {
-    for (std::size_t i = 0; i < var.count; ++i) {
-      const std::string name = var.count > 1 ? var.name + "(" + std::to_string(i) + ")" : var.name;
-      if (const auto ref = program.variable(name)) all += name + "=" + formatVar(*ref) + "\n";
-    }
-  }
+std::string stateAndWindow(Program& program) {
+  std::string all = snapshot(program.state());
   for (const Control* c : program.torgov()->controls()) {
     all += c->name() + ":" + c->caption() + "|" + c->text() + "|" + std::to_string(c->value()) +
            (c->visible() ? "|shown" : "|hidden") + "\n";
@@ -84,7 +78,9 @@ std::string snapshot(Program& program) {
 class SavedGames : public test::StartedGame {
  protected:
   // The running game as it would be saved, line by line.
-  std::vector<std::string> savedLines() { return splitLines(win1251(writeSave(program.state()))); }
+  std::vector<std::string> savedLines() {
+    return splitLines(win1251(save_text::encode(program.state())));
+  }
 
   // Offers `bytes` as the file game.trg and loads it.
   bool load(const std::string& bytes) {
@@ -212,9 +208,9 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.files = {{"game.trg", c.bytes}};
-    const std::string before = snapshot(program);
+    const std::string before = stateAndWindow(program);
     EXPECT_FALSE(game().bizloadgame());
-    EXPECT_EQ(snapshot(program), before);
+    EXPECT_EQ(stateAndWindow(program), before);
     // Nothing written: the one file is still the one offered.
     EXPECT_EQ(platform.files, (std::map<std::string, std::string>{{"game.trg", c.bytes}}));
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -227,9 +223,9 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
 
 TEST_F(SavedGames, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   program.state().failload = "nowhere/game.trg";
-  const std::string before = snapshot(program);
+  const std::string before = stateAndWindow(program);
   EXPECT_FALSE(game().bizloadgame());
-  EXPECT_EQ(snapshot(program), before);
+  EXPECT_EQ(stateAndWindow(program), before);
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].title, "Игра не загружена");
   EXPECT_EQ(platform.boxes[0].text, "Не удалось открыть файл game.trg.");
@@ -278,10 +274,10 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   // Each line gets a value of its own within its range, none of them what a
   // new game holds: whatever the file carries must replace the fresh game's.
   Torgov& g = game();
-  const std::vector<std::string>& names = saveLines();
-  ASSERT_EQ(names.size(), 166u);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const VarRef ref = *program.variable(names[i]);
+  const auto& fields = save_text::fields();
+  ASSERT_EQ(fields.size(), 166u);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const VarRef ref = *program.variable(fields[i].name);
     if (ref.type == VarType::I32) *ref.i32 = 100000 + static_cast<std::int32_t>(i) * 997;
     if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
   }
@@ -314,9 +310,10 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     g.companies[k].novost = static_cast<std::int16_t>(k % 6);
     g.companies[k].pr = static_cast<std::int32_t>(k * 11);
   }
-  const std::string bytes = win1251(writeSave(program.state()));
+  const std::string bytes = win1251(save_text::encode(program.state()));
   std::vector<std::string> expected;
-  for (const std::string& name : names) expected.push_back(formatVar(*program.variable(name)));
+  for (const save_text::Field& field : fields)
+    expected.push_back(formatVar(*program.variable(field.name)));
 
   test::FakePlatform other;
   other.inputs = {"", ""};
@@ -329,8 +326,8 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   EXPECT_TRUE(other.boxes.empty());
   // The status refresh and the exchange recompute what follows from the
   // rest; every other line holds exactly what was saved.
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string& name = fields[i].name;
     if (name == "procenti" || name == "all" || name.rfind("dahod", 0) == 0 ||
         name.rfind("stoimostakcii", 0) == 0 || name.rfind("prodazaakcii", 0) == 0)
       continue;
@@ -605,7 +602,7 @@ TEST_F(SavedGames, EveryRussianTextOfTheGameSurvivesTheCodePage) {
   // And every message and text written anywhere in the game's sources.
   fs::path src = fs::absolute(__FILE__);
   while (src.has_parent_path() && src != src.parent_path() &&
-         !fs::exists(src / "src" / "persistence" / "savefile.cpp"))
+         !fs::exists(src / "src" / "persistence" / "save_text.cpp"))
     src = src.parent_path();
   src /= "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;
