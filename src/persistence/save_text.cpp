@@ -107,12 +107,14 @@ VarRef in(const Field& field, const GameState& state) {
   return field.element.bind(const_cast<GameState&>(state));
 }
 
-void appendInteger(std::string& out, std::int64_t value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  if (value >= 0) out += ' ';
-  out.append(digits, end);
-  out += ' ';
+// " 5 " or "-5 ", with its line end, in one piece.
+void appendIntegerLine(std::string& out, std::int64_t value) {
+  char line[32];
+  char* end = line;
+  if (value >= 0) *end++ = ' ';
+  end = std::to_chars(end, line + sizeof line, value).ptr;
+  for (const char c : {' ', '\r', '\n'}) *end++ = c;
+  out.append(line, end);
 }
 
 std::string_view trimBlanks(std::string_view s) {
@@ -253,16 +255,16 @@ std::string encode(const GameState& state) {
     const VarRef ref = in(field, state);
     switch (field.form) {
       case LineForm::Integer:
-        appendInteger(out, ref.type == VarType::I32 ? std::int64_t{*ref.i32} : *ref.i16);
+        appendIntegerLine(out, ref.type == VarType::I32 ? std::int64_t{*ref.i32} : *ref.i16);
         break;
       case LineForm::Flag:
-        out += *ref.i16 != 0 ? "True" : "False";
+        out += *ref.i16 != 0 ? "True\r\n" : "False\r\n";
         break;
       case LineForm::Text:
         out += *ref.text;
+        out += "\r\n";
         break;
     }
-    out += "\r\n";
   }
   return out;
 }
