@@ -13,7 +13,9 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/cp1251.h"
@@ -229,6 +231,87 @@ TEST_F(SavedGames, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].title, "Игра не загружена");
   EXPECT_EQ(platform.boxes[0].text, "Не удалось открыть файл game.trg.");
+}
+
+// The range a number on a line of the file must keep, as play can reach it,
+// written out by the game's own rules apart from the registry the loader
+// reads; nullopt for a number that may take its whole width.
+struct Range {
+  std::int64_t lo;
+  std::int64_t hi;
+};
+std::optional<Range> reachableRange(const std::string& name) {
+  // Money play never lets fall below zero: prices, amounts paid and fixed at
+  // purchase, the deposit, the loan and its years, the credit limit.
+  constexpr Range money{0, 2147483647};
+  constexpr Range marker{0, 1};
+  const std::map<std::string, Range> fixed = {
+      {"sloznost", {1, 3}},        {"sezon", {1, 4}},      {"zdorovie", {-5, 5}},
+      {"polozenie", {0, 5}},       {"vybory", {0, 4}},     {"rabocii", {0, 50}},
+      {"nomerrabochego", {0, 50}}, {"bank", money},        {"procenti", money},
+      {"kredit", money},           {"godikredita", money}, {"normakredita", money},
+      {"cenarabochego", money},
+  };
+  if (const auto it = fixed.find(name); it != fixed.end()) return it->second;
+  for (const StaffRow& row : kStaff) {
+    const std::string stem(row.stem);
+    if (name == stem) return marker;
+    if (name == "cena" + stem || name == "rashod" + stem) return money;
+  }
+  for (const AssetRow& row : kAssets) {
+    const std::string stem(row.stem);
+    if (name == stem) return marker;
+    if (name == row.cena || name == "pokupka" + stem || name == "rashod" + stem ||
+        name == "dohod" + stem)
+      return money;
+  }
+  for (const CompanyRow& row : kCompanies) {
+    if (name == "pr" + std::string(row.stem)) return Range{0, 100};
+    if (name == "novost" + std::string(row.stem)) return Range{0, 5};
+  }
+  return std::nullopt;
+}
+
+// A number as the game writes it on its line.
+std::string integerLine(std::int64_t v) {
+  return v < 0 ? std::to_string(v) + " " : " " + std::to_string(v) + " ";
+}
+
+TEST_F(SavedGames, EveryNumberLineKeepsTheRangePlayCanReach) {
+  const std::vector<std::string> good = savedLines();
+  const auto& fields = save_text::fields();
+  std::size_t narrowed = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const save_text::Field& field = fields[i];
+    if (field.form != save_text::LineForm::Integer) continue;
+    SCOPED_TRACE(field.name);
+    const bool wide = field.element.desc->type == VarType::I32;
+    const Range width = wide ? Range{-2147483648LL, 2147483647} : Range{-32768, 32767};
+    const std::optional<Range> reachable = reachableRange(field.name);
+    if (reachable) ++narrowed;
+    const Range range = reachable.value_or(width);
+    const int line = static_cast<int>(i) + 1;
+    for (const std::int64_t v : {range.lo, range.hi}) {
+      const auto decoded = save_text::decode(withLine(good, i + 1, integerLine(v)));
+      EXPECT_TRUE(std::holds_alternative<GameState>(decoded)) << v;
+    }
+    for (const std::int64_t v : {range.lo - 1, range.hi + 1}) {
+      const auto decoded = save_text::decode(withLine(good, i + 1, integerLine(v)));
+      const auto* problem = std::get_if<save_text::LoadProblem>(&decoded);
+      ASSERT_NE(problem, nullptr) << v;
+      EXPECT_EQ(problem->line, line);
+      const bool beyondWidth = v < width.lo || v > width.hi;
+      EXPECT_EQ(problem->what,
+                (beyondWidth ? "число вне пределов " + std::to_string(width.lo) + ".." +
+                                   std::to_string(width.hi)
+                             : "значение " + std::to_string(v) + " вне допустимых пределов " +
+                                   std::to_string(range.lo) + ".." + std::to_string(range.hi)) +
+                    " (" + field.name + ")");
+    }
+  }
+  // Every marker, price, amount paid, upkeep, income, percent and grade of
+  // the file, and the thirteen figures of the game itself.
+  EXPECT_EQ(narrowed, 13u + 3 * kStaffCount + 4 * kAssetCount + kBusinessCount + 2 * kCompanyCount);
 }
 
 TEST_F(SavedGames, TheReadingRulesTakeWhatTheFormatAllows) {
