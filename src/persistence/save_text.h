@@ -30,7 +30,7 @@ enum class LineForm { Integer, Flag, Text };
 struct Field {
   std::string name;  // as messages name it: "nalichnie", "rashodrabochego(51)"
   VarElement element;
-  LineForm form;
+  LineForm form = LineForm::Integer;
 };
 
 // Every line in file order.
