@@ -1,6 +1,7 @@
 #include "core/cp1251.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace torgov::cp1251 {
@@ -29,17 +30,22 @@ constexpr std::array<char32_t, 128> kUpper{
 };
 // clang-format on
 
-void appendUtf8(std::string& out, char32_t c) {
+// Writes one character of the page's range (below U+10000) as UTF-8;
+// returns the number of bytes written.
+std::size_t putUtf8(char* out, char32_t c) {
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    out[0] = static_cast<char>(c);
+    return 1;
   }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (c >> 12));
+  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (c & 0x3F));
+  return 3;
 }
 
 // Next code point of a UTF-8 text; false on a malformed sequence.
@@ -83,41 +89,51 @@ bool nextCodePoint(const std::string& s, std::size_t& i, char32_t& out) {
 }  // namespace
 
 std::optional<std::string> encode(const std::string& utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  // One byte per character, so never longer than the text: written in
+  // place and cut to length at the end.
+  std::string out(utf8.size(), '\0');
+  std::size_t n = 0;
   std::size_t i = 0;
   while (i < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out[n++] = utf8[i++];
+      continue;
+    }
     char32_t c = 0;
     if (!nextCodePoint(utf8, i, c)) return std::nullopt;
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
+    // А..я, the letters of nearly every text, lie in one run from 0xC0.
+    if (c >= 0x0410 && c <= 0x044F) {
+      out[n++] = static_cast<char>(0xC0 + (c - 0x0410));
       continue;
     }
     bool found = false;
     for (std::size_t k = 0; k < kUpper.size(); ++k) {
       if (kUpper[k] != 0 && kUpper[k] == c) {
-        out.push_back(static_cast<char>(0x80 + k));
+        out[n++] = static_cast<char>(0x80 + k);
         found = true;
         break;
       }
     }
     if (!found) return std::nullopt;
   }
+  out.resize(n);
   return out;
 }
 
 std::string decode(const std::string& bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
+  // At most three bytes of UTF-8 per byte of the page.
+  std::string out(bytes.size() * 3, '\0');
+  std::size_t n = 0;
   for (const char ch : bytes) {
     const auto b = static_cast<unsigned char>(ch);
     if (b < 0x80) {
-      out.push_back(ch);
+      out[n++] = ch;
       continue;
     }
-    const char32_t c = kUpper[b - 0x80];
-    appendUtf8(out, c == 0 ? char32_t{0xFFFD} : c);
+    const char32_t c = kUpper[b - 0x80] == 0 ? char32_t{0xFFFD} : kUpper[b - 0x80];
+    n += putUtf8(&out[n], c);
   }
+  out.resize(n);
   return out;
 }
 

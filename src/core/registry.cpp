@@ -70,7 +70,7 @@ class Builder {
     const Place place = std::is_same_v<Fields, ProgramFields> ? Place::Program : Place::Game;
     vars.push_back(
         {std::move(name), type, place, N, widthOf(type),
-         [member, type](GameState& s, std::size_t i) { return refOf((s.*member)[i], type); }});
+         [member](GameState& s, std::size_t i) { return refOf((s.*member)[i], typeOf<T>()); }});
   }
   // A field of one row of a family.
   template <class Row, std::size_t N, class T>

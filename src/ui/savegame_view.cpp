@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "windows/savegame.h"
+#include "windows/save_dialog.h"
 
 namespace torgov::ui {
 

@@ -2,14 +2,6 @@
 
 #include <array>
 
-#include "windows/kazino.h"
-#include "windows/payvhod.h"
-#include "windows/sloznostigri.h"
-#include "windows/torgov.h"
-#include "windows/savegame.h"
-#include "windows/et.h"
-#include "windows/gameover.h"
-#include "windows/zdorov.h"
 #include "ui/end_views.h"
 #include "ui/et_view.h"
 #include "ui/grid_view.h"
@@ -19,6 +11,14 @@
 #include "ui/sloznostigri_view.h"
 #include "ui/torgov_view.h"
 #include "ui/zdorov_view.h"
+#include "windows/et.h"
+#include "windows/gameover.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
+#include "windows/save_dialog.h"
+#include "windows/sloznostigri.h"
+#include "windows/torgov.h"
+#include "windows/zdorov.h"
 
 namespace torgov::ui {
 

@@ -36,7 +36,7 @@
 #include "windows/hints.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
-#include "windows/savegame.h"
+#include "windows/save_dialog.h"
 #include "windows/sloznostigri.h"
 #include "windows/zdorov.h"
 

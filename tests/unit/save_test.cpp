@@ -13,22 +13,24 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "windows/kazino.h"
-#include "windows/payvhod.h"
 #include "core/cp1251.h"
-#include "windows/hints.h"
 #include "core/platform.h"
 #include "core/registry.h"
-#include "windows/sloznostigri.h"
 #include "fake_platform.h"
-#include "persistence/savefile.h"
-#include "windows/savegame.h"
+#include "persistence/save_text.h"
+#include "season/news.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
-#include "season/news.h"
+#include "windows/hints.h"
+#include "windows/kazino.h"
+#include "windows/payvhod.h"
+#include "windows/save_dialog.h"
+#include "windows/sloznostigri.h"
 #include "windows/zdorov.h"
 
 namespace torgov {
@@ -66,14 +68,8 @@ std::string win1251(const std::string& utf8) {
 
 // Everything a load could touch: every variable of the registry and every
 // control of the main window.
-std::string snapshot(Program& program) {
-  std::string all;
-  for (const VarDesc& var : registry()) {
-    for (std::size_t i = 0; i < var.count; ++i) {
-      const std::string name = var.count > 1 ? var.name + "(" + std::to_string(i) + ")" : var.name;
-      if (const auto ref = program.variable(name)) all += name + "=" + formatVar(*ref) + "\n";
-    }
-  }
+std::string stateAndWindow(Program& program) {
+  std::string all = snapshot(program.state());
   for (const Control* c : program.torgov()->controls()) {
     all += c->name() + ":" + c->caption() + "|" + c->text() + "|" + std::to_string(c->value()) +
            (c->visible() ? "|shown" : "|hidden") + "\n";
@@ -84,7 +80,9 @@ std::string snapshot(Program& program) {
 class SavedGames : public test::StartedGame {
  protected:
   // The running game as it would be saved, line by line.
-  std::vector<std::string> savedLines() { return splitLines(win1251(writeSave(program.state()))); }
+  std::vector<std::string> savedLines() {
+    return splitLines(win1251(save_text::encode(program.state())));
+  }
 
   // Offers `bytes` as the file game.trg and loads it.
   bool load(const std::string& bytes) {
@@ -212,9 +210,9 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.files = {{"game.trg", c.bytes}};
-    const std::string before = snapshot(program);
+    const std::string before = stateAndWindow(program);
     EXPECT_FALSE(game().bizloadgame());
-    EXPECT_EQ(snapshot(program), before);
+    EXPECT_EQ(stateAndWindow(program), before);
     // Nothing written: the one file is still the one offered.
     EXPECT_EQ(platform.files, (std::map<std::string, std::string>{{"game.trg", c.bytes}}));
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -227,12 +225,93 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
 
 TEST_F(SavedGames, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   program.state().failload = "nowhere/game.trg";
-  const std::string before = snapshot(program);
+  const std::string before = stateAndWindow(program);
   EXPECT_FALSE(game().bizloadgame());
-  EXPECT_EQ(snapshot(program), before);
+  EXPECT_EQ(stateAndWindow(program), before);
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].title, "Игра не загружена");
   EXPECT_EQ(platform.boxes[0].text, "Не удалось открыть файл game.trg.");
+}
+
+// The range a number on a line of the file must keep, as play can reach it,
+// written out by the game's own rules apart from the registry the loader
+// reads; nullopt for a number that may take its whole width.
+struct Range {
+  std::int64_t lo;
+  std::int64_t hi;
+};
+std::optional<Range> reachableRange(const std::string& name) {
+  // Money play never lets fall below zero: prices, amounts paid and fixed at
+  // purchase, the deposit, the loan and its years, the credit limit.
+  constexpr Range money{0, 2147483647};
+  constexpr Range marker{0, 1};
+  const std::map<std::string, Range> fixed = {
+      {"sloznost", {1, 3}},        {"sezon", {1, 4}},      {"zdorovie", {-5, 5}},
+      {"polozenie", {0, 5}},       {"vybory", {0, 4}},     {"rabocii", {0, 50}},
+      {"nomerrabochego", {0, 50}}, {"bank", money},        {"procenti", money},
+      {"kredit", money},           {"godikredita", money}, {"normakredita", money},
+      {"cenarabochego", money},
+  };
+  if (const auto it = fixed.find(name); it != fixed.end()) return it->second;
+  for (const StaffRow& row : kStaff) {
+    const std::string stem(row.stem);
+    if (name == stem) return marker;
+    if (name == "cena" + stem || name == "rashod" + stem) return money;
+  }
+  for (const AssetRow& row : kAssets) {
+    const std::string stem(row.stem);
+    if (name == stem) return marker;
+    if (name == row.cena || name == "pokupka" + stem || name == "rashod" + stem ||
+        name == "dohod" + stem)
+      return money;
+  }
+  for (const CompanyRow& row : kCompanies) {
+    if (name == "pr" + std::string(row.stem)) return Range{0, 100};
+    if (name == "novost" + std::string(row.stem)) return Range{0, 5};
+  }
+  return std::nullopt;
+}
+
+// A number as the game writes it on its line.
+std::string integerLine(std::int64_t v) {
+  return v < 0 ? std::to_string(v) + " " : " " + std::to_string(v) + " ";
+}
+
+TEST_F(SavedGames, EveryNumberLineKeepsTheRangePlayCanReach) {
+  const std::vector<std::string> good = savedLines();
+  const auto& fields = save_text::fields();
+  std::size_t narrowed = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const save_text::Field& field = fields[i];
+    if (field.form != save_text::LineForm::Integer) continue;
+    SCOPED_TRACE(field.name);
+    const bool wide = field.element.desc->type == VarType::I32;
+    const Range width = wide ? Range{-2147483648LL, 2147483647} : Range{-32768, 32767};
+    const std::optional<Range> reachable = reachableRange(field.name);
+    if (reachable) ++narrowed;
+    const Range range = reachable.value_or(width);
+    const int line = static_cast<int>(i) + 1;
+    for (const std::int64_t v : {range.lo, range.hi}) {
+      const auto decoded = save_text::decode(withLine(good, i + 1, integerLine(v)));
+      EXPECT_TRUE(std::holds_alternative<GameState>(decoded)) << v;
+    }
+    for (const std::int64_t v : {range.lo - 1, range.hi + 1}) {
+      const auto decoded = save_text::decode(withLine(good, i + 1, integerLine(v)));
+      const auto* problem = std::get_if<save_text::LoadProblem>(&decoded);
+      ASSERT_NE(problem, nullptr) << v;
+      EXPECT_EQ(problem->line, line);
+      const bool beyondWidth = v < width.lo || v > width.hi;
+      EXPECT_EQ(problem->what,
+                (beyondWidth ? "число вне пределов " + std::to_string(width.lo) + ".." +
+                                   std::to_string(width.hi)
+                             : "значение " + std::to_string(v) + " вне допустимых пределов " +
+                                   std::to_string(range.lo) + ".." + std::to_string(range.hi)) +
+                    " (" + field.name + ")");
+    }
+  }
+  // Every marker, price, amount paid, upkeep, income, percent and grade of
+  // the file, and the thirteen figures of the game itself.
+  EXPECT_EQ(narrowed, 13u + 3 * kStaffCount + 4 * kAssetCount + kBusinessCount + 2 * kCompanyCount);
 }
 
 TEST_F(SavedGames, TheReadingRulesTakeWhatTheFormatAllows) {
@@ -278,10 +357,10 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   // Each line gets a value of its own within its range, none of them what a
   // new game holds: whatever the file carries must replace the fresh game's.
   Torgov& g = game();
-  const std::vector<std::string>& names = saveLines();
-  ASSERT_EQ(names.size(), 166u);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const VarRef ref = *program.variable(names[i]);
+  const auto& fields = save_text::fields();
+  ASSERT_EQ(fields.size(), 166u);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const VarRef ref = *program.variable(fields[i].name);
     if (ref.type == VarType::I32) *ref.i32 = 100000 + static_cast<std::int32_t>(i) * 997;
     if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
   }
@@ -314,9 +393,10 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     g.companies[k].novost = static_cast<std::int16_t>(k % 6);
     g.companies[k].pr = static_cast<std::int32_t>(k * 11);
   }
-  const std::string bytes = win1251(writeSave(program.state()));
+  const std::string bytes = win1251(save_text::encode(program.state()));
   std::vector<std::string> expected;
-  for (const std::string& name : names) expected.push_back(formatVar(*program.variable(name)));
+  for (const save_text::Field& field : fields)
+    expected.push_back(formatVar(*program.variable(field.name)));
 
   test::FakePlatform other;
   other.inputs = {"", ""};
@@ -329,8 +409,8 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   EXPECT_TRUE(other.boxes.empty());
   // The status refresh and the exchange recompute what follows from the
   // rest; every other line holds exactly what was saved.
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string& name = fields[i].name;
     if (name == "procenti" || name == "all" || name.rfind("dahod", 0) == 0 ||
         name.rfind("stoimostakcii", 0) == 0 || name.rfind("prodazaakcii", 0) == 0)
       continue;
@@ -605,7 +685,7 @@ TEST_F(SavedGames, EveryRussianTextOfTheGameSurvivesTheCodePage) {
   // And every message and text written anywhere in the game's sources.
   fs::path src = fs::absolute(__FILE__);
   while (src.has_parent_path() && src != src.parent_path() &&
-         !fs::exists(src / "src" / "persistence" / "savefile.cpp"))
+         !fs::exists(src / "src" / "persistence" / "save_text.cpp"))
     src = src.parent_path();
   src /= "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;

@@ -1,10 +1,10 @@
-// Saving and loading the game of the main window.
+// Saving the main window's game, and applying a loaded game onto it.
 #include <filesystem>
+#include <variant>
 
 #include "core/cp1251.h"
 #include "core/numbers.h"
-#include "core/registry.h"
-#include "persistence/savefile.h"
+#include "persistence/save_text.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -21,7 +21,7 @@ std::string fileName(const std::string& path) {
 
 bool Torgov::bizsavegame() {
   const std::string path = s.failsave + ".trg";
-  const std::optional<std::string> bytes = cp1251::encode(writeSave(s));
+  const std::optional<std::string> bytes = cp1251::encode(save_text::encode(s));
   // The platform writes beside the target and renames over it only when the
   // whole file is down, so a failed save leaves an old game intact.
   if (!bytes || !program().platform().writeFile(path, *bytes)) {
@@ -40,19 +40,19 @@ bool Torgov::bizloadgame() {
     inform("Игра не загружена", "Не удалось открыть файл " + fileName(s.failload) + ".");
     return false;
   }
-  LoadedGame loaded;
-  LoadProblem problem;
-  if (!readSave(*bytes, loaded, problem)) {
+  const auto refuse = [this](const save_text::LoadProblem& problem) {
     inform("Игра не загружена",
            "Файл " + fileName(s.failload) + " не является сохранённой игрой: " +
                (problem.line > 0 ? "строка " + num(problem.line) + ": " : std::string()) +
                problem.what + ".");
     return false;
-  }
-  // Every line has been checked: only now does the file replace the game.
-  const std::vector<std::string>& names = saveLines();
-  for (std::size_t i = 0; i < names.size(); ++i)
-    assignVar(*lookupVar(s, names[i]), loaded.values[i]);
+  };
+  const std::variant<GameState, save_text::LoadProblem> decoded = save_text::decode(*bytes);
+  if (const auto* problem = std::get_if<save_text::LoadProblem>(&decoded)) return refuse(*problem);
+  const GameState& loaded = std::get<GameState>(decoded);
+  if (const auto problem = save_text::check(loaded)) return refuse(*problem);
+  // The whole file has been checked: only now does it replace the game.
+  save_text::copySaved(loaded, s);
 
   for (std::size_t i = 0; i < kAssetCount; ++i) {
     AssetState& a = assets[i];

@@ -1,4 +1,4 @@
-#include "windows/savegame.h"
+#include "windows/save_dialog.h"
 
 #include <filesystem>
 
