@@ -6,46 +6,34 @@
 #include <optional>
 #include <string>
 
-#include "bench_platform.h"
 #include "core/cp1251.h"
 #include "persistence/save_text.h"
+#include "rich_game.h"
+#include "support/test_platform.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
 namespace torgov::bench {
 namespace {
 
-// The saved game lies in memory: no disk in the measurement.
-class MemoryPlatform : public BenchPlatform {
- public:
-  std::string file;
-  std::optional<std::string> readFile(const std::string&) override { return file; }
-};
-
-// A few years into a game that owns businesses, items, staff and shares.
+// A few years into a rich game.
 void playMidGame(Torgov& game, GameState& s) {
-  game.nalichnie = 50000000;
-  for (int i = 0; i < 20; ++i) game.cmdraboci.click();
-  for (Asset a : {Asset::bar, Asset::zabegalovka, Asset::hotel3, Asset::motocikl, Asset::car})
-    game.assetControls[static_cast<std::size_t>(a)].cmd->click();
-  for (const auto& staff : game.staffControls) staff.cmd->click();
-  for (const auto& company : game.companyControls)
-    for (int i = 0; i < 5; ++i) company.cmdp->click();
+  setUpRichGame(game);
   for (int season = 0; season < 10; ++season) {
-    s.vozrast = 30;
-    s.zdorovie = 0;
-    s.srokjizni = 61;
+    keepAlive(s);
     game.cmdendturn.click();
   }
 }
 
 void BM_Load(benchmark::State& state) {
-  MemoryPlatform platform;
+  // The saved game lies in memory: no disk in the measurement.
+  support::TestPlatform platform;
+  support::playUnattended(platform);
   Program program(platform);
   program.start();
   Torgov& game = *program.torgov();
   playMidGame(game, program.state());
-  platform.file = *cp1251::encode(save_text::encode(program.state()));
+  platform.files["mid-game.trg"] = *cp1251::encode(save_text::encode(program.state()));
   program.state().failload = "mid-game.trg";
   for (auto _ : state) {
     const bool loaded = game.bizloadgame();
@@ -56,7 +44,8 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK(BM_Load);
 
 void BM_Save(benchmark::State& state) {
-  BenchPlatform platform;
+  support::TestPlatform platform;
+  support::playUnattended(platform);
   Program program(platform);
   program.start();
   playMidGame(*program.torgov(), program.state());
