@@ -19,7 +19,7 @@ void BM_PriceAndExchange(benchmark::State& state) {
     game.cennik();
     game.cennikbirza();
     game.poroverkabirza();
-    benchmark::DoNotOptimize(game.companies[0].stoimost);
+    benchmark::DoNotOptimize(game.s.companies[0].stoimost);
   }
 }
 BENCHMARK(BM_PriceAndExchange);

@@ -7,7 +7,7 @@
 namespace torgov::bench {
 
 inline void setUpRichGame(Torgov& game) {
-  game.nalichnie = 50000000;
+  game.s.nalichnie = 50000000;
   for (int i = 0; i < 20; ++i) game.cmdraboci.click();
   for (Asset a : {Asset::bar, Asset::zabegalovka, Asset::hotel3, Asset::motocikl, Asset::car})
     game.assetControls[static_cast<std::size_t>(a)].cmd->click();

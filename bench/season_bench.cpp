@@ -23,7 +23,7 @@ void BM_SeasonTurn(benchmark::State& state) {
     keepAlive(s);
     state.ResumeTiming();
     game.cmdendturn.click();
-    benchmark::DoNotOptimize(game.nalichnie);
+    benchmark::DoNotOptimize(game.s.nalichnie);
   }
 }
 BENCHMARK(BM_SeasonTurn);

@@ -56,7 +56,7 @@ void seasonWithNews(Torgov& game, CannedPlatform& platform) {
 
 // A rich player walks into the casino and pays at the door.
 void casinoVisit(Torgov& game, CannedPlatform&) {
-  game.nalichnie = 2000000;
+  game.s.nalichnie = 2000000;
   game.proverka();
   game.cmdkazino.click();
 }

@@ -318,4 +318,33 @@ void copySaved(const GameState& from, GameState& to) {
   }
 }
 
+namespace {
+
+void rebuildWages(GameState& s) {
+  // The file carries the season expense but not the workers' wages: what the
+  // owned assets and staff do not explain is the workers' share, spread over
+  // them as evenly as whole dollars allow.
+  std::int64_t explained = 0;
+  for (const AssetState& a : s.assets)
+    if (a.est == kTrue) explained += a.rashod;
+  for (const StaffState& m : s.staff)
+    if (m.est == kTrue) explained += m.rashod;
+  const std::int64_t workers = s.nomerrabochego;
+  if (workers <= 0) return;
+  const std::int64_t share = std::max<std::int64_t>(std::int64_t{s.rashod} - explained, 0);
+  const std::int64_t base = share / workers;
+  const std::int64_t extra = share % workers;
+  for (std::int64_t k = 1; k <= workers; ++k)
+    s.rashodrabochego[static_cast<std::size_t>(k)] = clamp16(base + (k <= extra ? 1 : 0));
+}
+
+}  // namespace
+
+void apply(const GameState& loaded, GameState& game) {
+  copySaved(loaded, game);
+  for (AssetState& a : game.assets) a.est = a.marker == 1 ? kTrue : kFalse;
+  for (StaffState& m : game.staff) m.est = m.marker == 1 ? kTrue : kFalse;
+  rebuildWages(game);
+}
+
 }  // namespace torgov::save_text

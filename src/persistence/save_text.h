@@ -57,4 +57,8 @@ std::optional<LoadProblem> check(const GameState& state);
 // The saved fields of `from` onto `to`, everything else of `to` untouched.
 void copySaved(const GameState& from, GameState& to);
 
+// A checked game onto the running one: the saved fields, what is owned as the
+// markers say, and the workers' wages, which the file does not carry.
+void apply(const GameState& loaded, GameState& game);
+
 }  // namespace torgov::save_text

@@ -126,7 +126,7 @@ void Torgov::Form_Load() {
   if (s.perezapusk == kFalse) {
     s.imia = askName(platform);
     if (s.imia.empty()) s.imia = std::string(kDefaultName);
-    std::int64_t age = askAge(platform, strvozrast);
+    std::int64_t age = askAge(platform, s.strvozrast);
     if (age < 14) {
       platform.messageBox("Нельзя", "Меньше 14-и лет ставить нельзя", Icon::Information);
       age = 14;

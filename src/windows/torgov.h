@@ -32,34 +32,6 @@ class Torgov : public Window {
 
   // ---- game state -------------------------------------------------------
   GameState& s;
-  std::int32_t& nalichnie = s.nalichnie;
-  std::int32_t& nedvizimost = s.nedvizimost;
-  std::int32_t& bank = s.bank;
-  std::int32_t& procenti = s.procenti;
-  std::int32_t& kredit = s.kredit;
-  std::int32_t& godikredita = s.godikredita;
-  std::int16_t& rabocii = s.rabocii;
-  std::int16_t& nomerrabochego = s.nomerrabochego;
-  std::int32_t& dohod = s.dohod;
-  std::int32_t& rashod = s.rashod;
-  std::int32_t& all = s.all;
-  std::int16_t& god = s.god;
-  std::int16_t& sezon = s.sezon;
-  std::string& nazvaniesezona = s.nazvaniesezona;
-  std::int32_t& normakredita = s.normakredita;
-  std::int16_t& polozenie = s.polozenie;
-  std::int16_t& vybory = s.vybory;
-  Flag& vershina = s.vershina;
-  std::int16_t& nomerstroki = s.nomerstroki;
-  std::int16_t& brosokbirza = s.brosokbirza;
-  std::int16_t& brosokzdorovie = s.brosokzdorovie;
-  std::int16_t& brosokdraka = s.brosokdraka;
-  std::string& strvozrast = s.strvozrast;
-  std::int32_t& cenarabochego = s.cenarabochego;
-  std::array<std::int16_t, kMaxWorkers + 2>& rashodrabochego = s.rashodrabochego;
-  std::array<AssetState, kAssetCount>& assets = s.assets;
-  std::array<StaffState, kStaffCount>& staff = s.staff;
-  std::array<CompanyState, kCompanyCount>& companies = s.companies;
 
   AssetState& asset(Asset a) { return s.asset(a); }
   StaffState& member(Staff who) { return s.member(who); }
@@ -231,7 +203,6 @@ class Torgov : public Window {
   void syncAsset(Asset a);
   void syncStaff(Staff who);
   void showStaffButtons(Staff who, bool visible);
-  void rebuildWages();
   // Shows a season step's messages, and opens the game-over window when the
   // game ended with them; true then.
   bool tell(const season::Step& step);

@@ -52,61 +52,16 @@ bool Torgov::bizloadgame() {
   const GameState& loaded = std::get<GameState>(decoded);
   if (const auto problem = save_text::check(loaded)) return refuse(*problem);
   // The whole file has been checked: only now does it replace the game.
-  save_text::copySaved(loaded, s);
-
-  for (std::size_t i = 0; i < kAssetCount; ++i) {
-    AssetState& a = assets[i];
-    Control& box = *assetControls[i].chk;
-    if (a.marker == 1) {
-      box.setValue(1);
-      a.est = kTrue;
-    } else {
-      a.est = kFalse;
-      box.setValue(0);
-    }
-  }
-  for (std::size_t i = 0; i < kStaffCount; ++i) {
-    StaffState& m = staff[i];
-    Control& box = *staffControls[i].chk;
-    if (m.marker == 1) {
-      box.setValue(1);
-      m.est = kTrue;
-      showStaffButtons(kStaff[i].id, true);
-    } else {
-      m.est = kFalse;
-      box.setValue(0);
-      showStaffButtons(kStaff[i].id, false);
-    }
-  }
-  rebuildWages();
+  save_text::apply(loaded, s);
+  // The boxes follow what is owned; a box ticked on an owned thing sells nothing.
+  for (const AssetRow& row : kAssets) syncAsset(row.id);
+  for (const StaffRow& row : kStaff) syncStaff(row.id);
   proverka();
   poroverkabirza();
   // The price boxes and the difficulty show what the file brought.
-  txtcenarabochego.setText(num(cenarabochego));
-  for (std::size_t i = 0; i < kStaffCount; ++i)
-    staffControls[i].txtcena->setText(num(staff[i].cena));
-  for (std::size_t i = 0; i < kAssetCount; ++i)
-    assetControls[i].txtcena->setText(num(assets[i].cena));
+  showPrices();
   txtsloznost.setText(std::string(difficultyName(s.sloznost)));
   return true;
-}
-
-void Torgov::rebuildWages() {
-  // The file carries the season expense but not the workers' wages: what the
-  // owned assets and staff do not explain is the workers' share, spread over
-  // them as evenly as whole dollars allow.
-  std::int64_t explained = 0;
-  for (const AssetState& a : assets)
-    if (a.est == kTrue) explained += a.rashod;
-  for (const StaffState& m : staff)
-    if (m.est == kTrue) explained += m.rashod;
-  const std::int64_t workers = nomerrabochego;
-  if (workers <= 0) return;
-  const std::int64_t share = std::max<std::int64_t>(std::int64_t{rashod} - explained, 0);
-  const std::int64_t base = share / workers;
-  const std::int64_t extra = share % workers;
-  for (std::int64_t k = 1; k <= workers; ++k)
-    rashodrabochego[static_cast<std::size_t>(k)] = clamp16(base + (k <= extra ? 1 : 0));
 }
 
 }  // namespace torgov

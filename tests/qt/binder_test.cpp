@@ -302,16 +302,16 @@ void BinderTest::clicksReachTheGame() {
   QCOMPARE(moto.chk->value(), 0);
   QVERIFY(!tick.isChecked());
   // Bought: the box is ticked and the cash box shows what is left.
-  const std::int32_t before = t.nalichnie;
+  const std::int32_t before = t.s.nalichnie;
   QTest::mouseClick(&game.widget<QPushButton>(*moto.cmd), Qt::LeftButton);
-  QCOMPARE(t.nalichnie, before - t.asset(Asset::motocikl).cena);
+  QCOMPARE(t.s.nalichnie, before - t.asset(Asset::motocikl).cena);
   QVERIFY(tick.isChecked());
-  QCOMPARE(cash.text(), qt(num(t.nalichnie)));
+  QCOMPARE(cash.text(), qt(num(t.s.nalichnie)));
   // A click on the ticked box sells.
   QTest::mouseClick(&tick, Qt::LeftButton);
   QCOMPARE(t.asset(Asset::motocikl).est, kFalse);
   QVERIFY(!tick.isChecked());
-  QCOMPARE(cash.text(), qt(num(t.nalichnie)));
+  QCOMPARE(cash.text(), qt(num(t.s.nalichnie)));
 
   // "NEW" replaces the main window; the old view goes with the old game.
   const QPointer<QWidget> oldShell = game.platform.shell(t);
@@ -572,7 +572,7 @@ void BinderTest::seasonSummaryShowsTheTurnAndGoesOn() {
   // brings the same item.
   game.platform.draw = 0.5F;
   Torgov& t = game.main();
-  const std::int16_t season = t.sezon;
+  const std::int16_t season = t.s.sezon;
   // What the summary's boxes show and what its lines hold, read while the
   // summary is up; OK is pressed whatever they say.
   QStringList shownLines;
@@ -595,7 +595,7 @@ void BinderTest::seasonSummaryShowsTheTurnAndGoesOn() {
   QCOMPARE(shownLines.mid(0, 4), (QStringList{news, news, news, QString()}));
   // OK closed the summary and the turn went on to its end.
   QCOMPARE(game.program.find<et>(), nullptr);
-  QCOMPARE(t.sezon, static_cast<std::int16_t>(season + 1));
+  QCOMPARE(t.s.sezon, static_cast<std::int16_t>(season + 1));
   QVERIFY(game.platform.isShown(t));
 }
 
@@ -665,8 +665,8 @@ void BinderTest::casinoVisitThroughItsWindows() {
   QVERIFY(leaving >= 0);
   QCOMPARE(game.program.window(payvhod::kName), nullptr);
   QCOMPARE(game.program.window(kazino::kName), nullptr);
-  QCOMPARE(std::int64_t{t.nalichnie}, leaving);
-  QCOMPARE(game.widget<QLineEdit>(t.txtnalichnie).text(), qt(num(t.nalichnie)));
+  QCOMPARE(std::int64_t{t.s.nalichnie}, leaving);
+  QCOMPARE(game.widget<QLineEdit>(t.txtnalichnie).text(), qt(num(t.s.nalichnie)));
 }
 
 namespace {

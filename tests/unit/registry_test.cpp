@@ -70,10 +70,10 @@ TEST_F(Registry, NamesReachTheVariablesTheyName) {
     const void* place;
   };
   const Case cases[] = {
-      {"nalichnie", &t.nalichnie},
-      {"vershina", &t.vershina},
-      {"rashodrabochego(0)", &t.rashodrabochego[0]},
-      {"rashodrabochego(51)", &t.rashodrabochego[51]},
+      {"nalichnie", &t.s.nalichnie},
+      {"vershina", &t.s.vershina},
+      {"rashodrabochego(0)", &t.s.rashodrabochego[0]},
+      {"rashodrabochego(51)", &t.s.rashodrabochego[51]},
       {"bar", &t.asset(Asset::bar).marker},
       {"estbar", &t.asset(Asset::bar).est},
       {"cenabara", &t.asset(Asset::bar).cena},

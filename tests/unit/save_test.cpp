@@ -96,7 +96,7 @@ class SavedGames : public test::StartedGame {
 
 TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
   // A game that owns something, so that a half-applied load would show.
-  game().nalichnie = 1000000;
+  game().s.nalichnie = 1000000;
   game().cmdraboci_Click();
   game().cmdasset_Click(Asset::bar);
   game().cmdstaff_Click(Staff::vrach);
@@ -365,11 +365,11 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
   }
   // The figures that may be negative in play come back negative too.
-  g.nalichnie = -123456;
-  g.nedvizimost = -7;
-  g.dohod = -98765;
-  g.all = -1;
-  for (CompanyState& c : g.companies) {
+  g.s.nalichnie = -123456;
+  g.s.nedvizimost = -7;
+  g.s.dohod = -98765;
+  g.s.all = -1;
+  for (CompanyState& c : g.s.companies) {
     c.stoimost = -400000;
     c.stoimostakcii = -1000;
     c.prodazaakcii = -400;
@@ -378,20 +378,20 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   program.state().imia = "Фёдор Ёлкин ";
   program.state().sloznost = 3;
   program.state().zdorovie = -4;
-  g.sezon = 4;
-  g.nazvaniesezona = "Зима";
-  g.polozenie = 5;
-  g.vybory = 0;
-  g.vershina = kTrue;
-  g.rabocii = g.nomerrabochego = 7;
-  for (AssetState& a : g.assets) a.marker = 0;
+  g.s.sezon = 4;
+  g.s.nazvaniesezona = "Зима";
+  g.s.polozenie = 5;
+  g.s.vybory = 0;
+  g.s.vershina = kTrue;
+  g.s.rabocii = g.s.nomerrabochego = 7;
+  for (AssetState& a : g.s.assets) a.marker = 0;
   g.asset(Asset::hotel4).marker = 1;
   g.asset(Asset::air).marker = 1;
-  for (StaffState& m : g.staff) m.marker = 0;
+  for (StaffState& m : g.s.staff) m.marker = 0;
   g.member(Staff::advokat).marker = 1;
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
-    g.companies[k].novost = static_cast<std::int16_t>(k % 6);
-    g.companies[k].pr = static_cast<std::int32_t>(k * 11);
+    g.s.companies[k].novost = static_cast<std::int16_t>(k % 6);
+    g.s.companies[k].pr = static_cast<std::int32_t>(k * 11);
   }
   const std::string bytes = win1251(save_text::encode(program.state()));
   std::vector<std::string> expected;

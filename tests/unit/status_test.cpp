@@ -20,9 +20,9 @@ TEST_F(StatusPanel, InterestOnTheDepositRoundsHalvesToEven) {
       {10, 0}, {30, 2}, {50, 2}, {70, 4}, {0, 0}, {-70, -4}, {kI32Max, 107374182},
   };
   for (const Case& c : cases) {
-    game().bank = c.bank;
+    game().s.bank = c.bank;
     game().proverka();
-    EXPECT_EQ(game().procenti, c.procenti) << c.bank;
+    EXPECT_EQ(game().s.procenti, c.procenti) << c.bank;
     EXPECT_EQ(game().statusBox(StatusLine::procenti).text(), num(c.procenti)) << c.bank;
     EXPECT_EQ(game().statusBox(StatusLine::bank).text(), num(c.bank)) << c.bank;
   }
@@ -30,15 +30,15 @@ TEST_F(StatusPanel, InterestOnTheDepositRoundsHalvesToEven) {
 
 TEST_F(StatusPanel, WorthIsCashPlusPropertyPlusDepositShownPlainly) {
   Torgov& t = game();
-  t.nalichnie = -1234;
-  t.nedvizimost = 20000;
-  t.bank = 300;
-  t.kredit = 5000;
-  t.rabocii = 3;
-  t.rashod = 150;
-  t.dohod = -40;
+  t.s.nalichnie = -1234;
+  t.s.nedvizimost = 20000;
+  t.s.bank = 300;
+  t.s.kredit = 5000;
+  t.s.rabocii = 3;
+  t.s.rashod = 150;
+  t.s.dohod = -40;
   t.proverka();
-  EXPECT_EQ(t.all, 19066);
+  EXPECT_EQ(t.s.all, 19066);
   EXPECT_EQ(t.statusBox(StatusLine::nalichnie).text(), "-1234");
   EXPECT_EQ(t.statusBox(StatusLine::nedvizimost).text(), "20000");
   EXPECT_EQ(t.statusBox(StatusLine::all).text(), "19066");
@@ -53,16 +53,16 @@ TEST_F(StatusPanel, WorthIsCashPlusPropertyPlusDepositShownPlainly) {
 
 TEST_F(StatusPanel, WorthBeyondTheMoneyRangeIsPinned) {
   Torgov& t = game();
-  t.nalichnie = kI32Max;
-  t.nedvizimost = kI32Max;
-  t.bank = kI32Max;
+  t.s.nalichnie = kI32Max;
+  t.s.nedvizimost = kI32Max;
+  t.s.bank = kI32Max;
   t.proverka();
-  EXPECT_EQ(t.all, kI32Max);
-  t.nalichnie = kI32Min;
-  t.nedvizimost = 0;
-  t.bank = -1;
+  EXPECT_EQ(t.s.all, kI32Max);
+  t.s.nalichnie = kI32Min;
+  t.s.nedvizimost = 0;
+  t.s.bank = -1;
   t.proverka();
-  EXPECT_EQ(t.all, kI32Min);
+  EXPECT_EQ(t.s.all, kI32Min);
   EXPECT_EQ(t.statusBox(StatusLine::all).text(), "-2147483648");
 }
 
