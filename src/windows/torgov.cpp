@@ -159,14 +159,10 @@ void Torgov::proverka() {
     if (row.text != nullptr) statusBox(row.id).setText(row.text(s));
 }
 
-void Torgov::proverkagrafik() {
-  torgov::proverkagrafik(s);
-}
-
 void Torgov::cmdnew_Click() {
   Program& p = program();
   p.platform().hide(*this);
-  g().perezapusk = kTrue;
+  s.perezapusk = kTrue;
   p.unload(*this);
   // The game-over window, if any, belongs to the game that ends here.
   if (Window* over = p.window("gameover")) p.unload(*over);

@@ -1,6 +1,7 @@
-// The main window: it holds one game. Its member data is the game state,
-// its member functions are the game's handlers and procedures; the
-// procedures of each subsystem are defined in that subsystem's folder.
+// The main window: it shows one game. The game itself is the program's
+// GameState; the window's controls show it, and its handlers call the rules
+// of the subsystems (economy, exchange, season, casino, persistence) and show
+// what they say. Its procedures are defined in the windows/torgov_*.cpp files.
 #pragma once
 
 #include <array>
@@ -30,12 +31,8 @@ class Torgov : public Window {
   static constexpr std::string_view kName = "Torgov";
   explicit Torgov(Program& program);
 
-  // ---- game state -------------------------------------------------------
+  // The game this window shows: the program's state.
   GameState& s;
-
-  AssetState& asset(Asset a) { return s.asset(a); }
-  StaffState& member(Staff who) { return s.member(who); }
-  CompanyState& company(Company c) { return s.company(c); }
 
   // ---- handlers and procedures -----------------------------------------
   void Form_Load() override;
@@ -43,8 +40,6 @@ class Torgov : public Window {
   void closeRequested() override;
   // The worth recounted, then every status box but the difficulty rewritten.
   void proverka();
-  // The year-end worth history (economy/worth.h).
-  void proverkagrafik();
   void cmdnew_Click();
   // The season's price list: drawn, then shown in the price boxes.
   void cennik();
@@ -78,9 +73,6 @@ class Torgov : public Window {
   // window returns true, and the turn stops there.
   void cmdendturn_Click();
   bool novyigod();
-  // The season income without and with the share incomes.
-  void minusdohod();
-  void plusdohod();
   // Sells the lost business and dismisses the dead through their boxes.
   void sluchai();
   bool pizdelka();
@@ -128,7 +120,7 @@ class Torgov : public Window {
   Control& txtvremia = statusBox(StatusLine::vremia);
   Control& txtsloznost = statusBox(StatusLine::sloznost);
 
-  // Bank frame; the amount buttons are in bankButtons.
+  // Bank frame; the amount buttons are in bankControls.
   Control& frmbank = make("frmbank", ControlKind::Frame, "Банк");
   Control& lblvklad = make("lblvklad", ControlKind::Label, "Сделать вклад");
   Control& lblssuda = make("lblssuda", ControlKind::Label, "     Взять ссуду");
@@ -162,16 +154,14 @@ class Torgov : public Window {
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход");
   Control& txthelp = box("txthelp");
 
-  struct AssetControls {
-    Control* cmd;      // buy
-    Control* chk;      // owned; a click on a ticked box sells
+  // An asset's or a staff member's row: buy or hire, owned, and the price.
+  struct OwnedControls {
+    Control* cmd;      // buy or hire
+    Control* chk;      // owned; clearing the tick sells or dismisses
     Control* txtcena;  // this season's price
   };
-  struct StaffControls {
-    Control* cmd;
-    Control* chk;
-    Control* txtcena;
-  };
+  using AssetControls = OwnedControls;
+  using StaffControls = OwnedControls;
   struct CompanyControls {
     Control* cmdp;  // buy one percent
     Control* cmdm;  // sell one percent
@@ -211,7 +201,6 @@ class Torgov : public Window {
   std::array<StatusControls, kStatusLineCount> makeStatusPanel();
   void makeFamilies();
   void bindHints();
-  GameState& g() { return s; }
 };
 
 }  // namespace torgov

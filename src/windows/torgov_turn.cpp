@@ -1,6 +1,7 @@
 // One season: the calendar, the year's end, the misfortunes, the money, the
 // deaths, the summary, and the new prices. The first ending stops the turn.
 #include "core/numbers.h"
+#include "economy/worth.h"
 #include "season/health.h"
 #include "season/step.h"
 #include "season/turn.h"
@@ -21,21 +22,13 @@ bool Torgov::tell(const season::Step& step) {
   return step.over;
 }
 
-void Torgov::minusdohod() {
-  season::minusdohod(s);
-}
-
-void Torgov::plusdohod() {
-  season::plusdohod(s);
-}
-
 bool Torgov::endgame() {
   return tell(season::endgame(s));
 }
 
 bool Torgov::novyigod() {
   if (tell(season::novyigod(s))) return true;
-  proverkagrafik();
+  proverkagrafik(s);
   season::yearInterest(s);
   proverka();
   return false;
@@ -65,7 +58,7 @@ void Torgov::cmdendturn_Click() {
 
   cennikbirza();
   poroverkabirza();
-  plusdohod();
+  season::plusdohod(s);
   cennik();
   season::loanGrows(s);
   proverka();

@@ -304,12 +304,12 @@ void BinderTest::clicksReachTheGame() {
   // Bought: the box is ticked and the cash box shows what is left.
   const std::int32_t before = t.s.nalichnie;
   QTest::mouseClick(&game.widget<QPushButton>(*moto.cmd), Qt::LeftButton);
-  QCOMPARE(t.s.nalichnie, before - t.asset(Asset::motocikl).cena);
+  QCOMPARE(t.s.nalichnie, before - t.s.asset(Asset::motocikl).cena);
   QVERIFY(tick.isChecked());
   QCOMPARE(cash.text(), qt(num(t.s.nalichnie)));
   // A click on the ticked box sells.
   QTest::mouseClick(&tick, Qt::LeftButton);
-  QCOMPARE(t.asset(Asset::motocikl).est, kFalse);
+  QCOMPARE(t.s.asset(Asset::motocikl).est, kFalse);
   QVERIFY(!tick.isChecked());
   QCOMPARE(cash.text(), qt(num(t.s.nalichnie)));
 
@@ -489,7 +489,7 @@ void BinderTest::messageBoxFromAHandler() {
   QCOMPARE(text, QString::fromUtf8(bar.workersText.data(), bar.workersText.size()));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
-  QCOMPARE(t.asset(Asset::bar).est, kFalse);
+  QCOMPARE(t.s.asset(Asset::bar).est, kFalse);
 }
 
 void BinderTest::closeControlsAskTheGame() {

@@ -74,20 +74,20 @@ TEST_F(Registry, NamesReachTheVariablesTheyName) {
       {"vershina", &t.s.vershina},
       {"rashodrabochego(0)", &t.s.rashodrabochego[0]},
       {"rashodrabochego(51)", &t.s.rashodrabochego[51]},
-      {"bar", &t.asset(Asset::bar).marker},
-      {"estbar", &t.asset(Asset::bar).est},
-      {"cenabara", &t.asset(Asset::bar).cena},
-      {"cenazavoda", &t.asset(Asset::zavod).cena},
-      {"pokupkacastle", &t.asset(Asset::castle).pokupka},
-      {"dohodzavod", &t.asset(Asset::zavod).dohod},
-      {"rashodwilla", &t.asset(Asset::willa).rashod},
-      {"estohrana", &t.member(Staff::ohrana).est},
-      {"cenavrach", &t.member(Staff::vrach).cena},
-      {"rashodadvokat", &t.member(Staff::advokat).rashod},
-      {"stoimostmara", &t.company(Company::mara).stoimost},
-      {"prmisumi", &t.company(Company::misumi).pr},
-      {"novostkodak", &t.company(Company::kodak).novost},
-      {"dahodmicrosoft", &t.company(Company::microsoft).dahod},
+      {"bar", &t.s.asset(Asset::bar).marker},
+      {"estbar", &t.s.asset(Asset::bar).est},
+      {"cenabara", &t.s.asset(Asset::bar).cena},
+      {"cenazavoda", &t.s.asset(Asset::zavod).cena},
+      {"pokupkacastle", &t.s.asset(Asset::castle).pokupka},
+      {"dohodzavod", &t.s.asset(Asset::zavod).dohod},
+      {"rashodwilla", &t.s.asset(Asset::willa).rashod},
+      {"estohrana", &t.s.member(Staff::ohrana).est},
+      {"cenavrach", &t.s.member(Staff::vrach).cena},
+      {"rashodadvokat", &t.s.member(Staff::advokat).rashod},
+      {"stoimostmara", &t.s.company(Company::mara).stoimost},
+      {"prmisumi", &t.s.company(Company::misumi).pr},
+      {"novostkodak", &t.s.company(Company::kodak).novost},
+      {"dahodmicrosoft", &t.s.company(Company::microsoft).dahod},
       {"imia", &s.imia},
       {"sloznost", &s.sloznost},
       {"grafik(0)", &s.grafik[0]},
@@ -134,7 +134,7 @@ TEST_F(Registry, MainWindowVariablesNeedAMainWindow) {
 TEST_F(Registry, FlagsReadMinusOneAndZeroAndTakeTrueFalse) {
   const auto ref = program.variable("estbar");
   ASSERT_TRUE(ref.has_value());
-  Flag& flag = game().asset(Asset::bar).est;
+  Flag& flag = game().s.asset(Asset::bar).est;
   struct Case {
     const char* text;
     bool accepted;

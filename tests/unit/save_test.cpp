@@ -385,10 +385,10 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   g.s.vershina = kTrue;
   g.s.rabocii = g.s.nomerrabochego = 7;
   for (AssetState& a : g.s.assets) a.marker = 0;
-  g.asset(Asset::hotel4).marker = 1;
-  g.asset(Asset::air).marker = 1;
+  g.s.asset(Asset::hotel4).marker = 1;
+  g.s.asset(Asset::air).marker = 1;
   for (StaffState& m : g.s.staff) m.marker = 0;
-  g.member(Staff::advokat).marker = 1;
+  g.s.member(Staff::advokat).marker = 1;
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
     g.s.companies[k].novost = static_cast<std::int16_t>(k % 6);
     g.s.companies[k].pr = static_cast<std::int32_t>(k * 11);
@@ -417,11 +417,11 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     EXPECT_EQ(formatVar(*fresh.variable(name)), expected[i]) << "line " << i + 1 << " " << name;
   }
   Torgov& f = *fresh.torgov();
-  EXPECT_EQ(f.asset(Asset::hotel4).est, kTrue);
-  EXPECT_EQ(f.asset(Asset::air).est, kTrue);
-  EXPECT_EQ(f.asset(Asset::bar).est, kFalse);
-  EXPECT_EQ(f.member(Staff::advokat).est, kTrue);
-  EXPECT_EQ(f.member(Staff::vrach).est, kFalse);
+  EXPECT_EQ(f.s.asset(Asset::hotel4).est, kTrue);
+  EXPECT_EQ(f.s.asset(Asset::air).est, kTrue);
+  EXPECT_EQ(f.s.asset(Asset::bar).est, kFalse);
+  EXPECT_EQ(f.s.member(Staff::advokat).est, kTrue);
+  EXPECT_EQ(f.s.member(Staff::vrach).est, kFalse);
   EXPECT_EQ(f.control("chkhotel4")->value(), 1);
   EXPECT_EQ(f.control("chkair")->value(), 1);
   EXPECT_TRUE(f.cmdup.visible());

@@ -71,7 +71,7 @@ TEST_F(StatusPanel, RefreshLeavesPricesExchangeAndDifficultyAlone) {
   t.assetControls[0].txtcena->setText("x");
   t.companyControls[0].txtstoimost->setText("y");
   t.txtsloznost.setText("z");
-  t.asset(Asset::bar).cena = 1;
+  t.s.asset(Asset::bar).cena = 1;
   t.proverka();
   EXPECT_EQ(t.assetControls[0].txtcena->text(), "x");
   EXPECT_EQ(t.companyControls[0].txtstoimost->text(), "y");
