@@ -18,19 +18,15 @@ struct BreakRule {
   std::int32_t take;  // lots of `from` needed
 };
 
-constexpr std::array<BreakRule, 5> kWheelBreaks{{
+// One table for both games, in the order the lots are broken; the rule for
+// the lot being broken into is skipped: the wheel never breaks 10-chip lots,
+// the bandit never breaks 5-chip lots.
+constexpr std::array<BreakRule, 6> kBreaks{{
     {.from = Lot::lot100, .take = 1},
     {.from = Lot::lot60, .take = 1},
     {.from = Lot::lot50, .take = 1},
     {.from = Lot::lot30, .take = 1},
     {.from = Lot::lot5, .take = 2},
-}};
-
-constexpr std::array<BreakRule, 5> kBanditBreaks{{
-    {.from = Lot::lot100, .take = 1},
-    {.from = Lot::lot60, .take = 1},
-    {.from = Lot::lot50, .take = 1},
-    {.from = Lot::lot30, .take = 1},
     {.from = Lot::lot10, .take = 1},
 }};
 
@@ -43,9 +39,9 @@ void pay(CasinoState& c, Lot lot, std::int32_t lots) {
   c.csOf(lot) = clamp32(std::int64_t{c.csOf(lot)} + std::int64_t{lots} * sizeOf(lot));
 }
 
-void breakLots(CasinoState& c, Lot target, const std::array<BreakRule, 5>& rules) {
-  for (const BreakRule& rule : rules) {
-    if (c.kolOf(rule.from) < rule.take) continue;
+void breakLots(CasinoState& c, Lot target) {
+  for (const BreakRule& rule : kBreaks) {
+    if (rule.from == target || c.kolOf(rule.from) < rule.take) continue;
     const std::int32_t chips = rule.take * sizeOf(rule.from);
     c.kolOf(rule.from) -= rule.take;
     c.csOf(rule.from) -= chips;
@@ -85,11 +81,11 @@ bool buy(CasinoState& c, Lot lot) {
 }
 
 void tusovka(CasinoState& c) {
-  breakLots(c, Lot::lot10, kWheelBreaks);
+  breakLots(c, Lot::lot10);
 }
 
 void tusovkaloh(CasinoState& c) {
-  breakLots(c, Lot::lot5, kBanditBreaks);
+  breakLots(c, Lot::lot5);
 }
 
 Outcome mark(CasinoState& c, std::size_t field) {

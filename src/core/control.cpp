@@ -1,33 +1,19 @@
 #include "core/control.h"
 
+#include <array>
+
 #include "core/window.h"
 
 namespace torgov {
 
 const char* kindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::CommandButton:
-      return "CommandButton";
-    case ControlKind::CheckBox:
-      return "CheckBox";
-    case ControlKind::OptionButton:
-      return "OptionButton";
-    case ControlKind::TextBox:
-      return "TextBox";
-    case ControlKind::Label:
-      return "Label";
-    case ControlKind::Frame:
-      return "Frame";
-    case ControlKind::Image:
-      return "Image";
-    case ControlKind::DriveList:
-      return "DriveListBox";
-    case ControlKind::DirList:
-      return "DirListBox";
-    case ControlKind::FileList:
-      return "FileListBox";
-  }
-  return "?";
+  // The toolkit's own names of the kinds, in enum order.
+  constexpr std::array<const char*, 10> kNames{
+      "CommandButton", "CheckBox", "OptionButton", "TextBox",    "Label",
+      "Frame",         "Image",    "DriveListBox", "DirListBox", "FileListBox",
+  };
+  const auto i = static_cast<std::size_t>(kind);
+  return i < kNames.size() ? kNames[i] : "?";
 }
 
 Control::Control(Window& owner, std::string name, ControlKind kind, std::string caption)

@@ -6,42 +6,18 @@ namespace torgov {
 
 namespace {
 
+// The figure a box shows, plain decimal as the game writes its numbers.
+template <auto Field>
+std::string figure(const GameState& s) {
+  return num(s.*Field);
+}
+
 std::string imia(const GameState& s) {
   return s.imia;
-}
-std::string vozrast(const GameState& s) {
-  return num(s.vozrast);
-}
-std::string nalichnie(const GameState& s) {
-  return num(s.nalichnie);
-}
-std::string nedvizimost(const GameState& s) {
-  return num(s.nedvizimost);
-}
-std::string bank(const GameState& s) {
-  return num(s.bank);
-}
-std::string procenti(const GameState& s) {
-  return num(s.procenti);
-}
-std::string kredit(const GameState& s) {
-  return num(s.kredit);
-}
-std::string rabocii(const GameState& s) {
-  return num(s.rabocii);
-}
-std::string all(const GameState& s) {
-  return num(s.all);
 }
 // The refresh sets the year four blanks after the season's name.
 std::string vremia(const GameState& s) {
   return s.nazvaniesezona + "    " + num(s.god);
-}
-std::string rashod(const GameState& s) {
-  return num(s.rashod);
-}
-std::string dohod(const GameState& s) {
-  return num(s.dohod);
 }
 
 }  // namespace
@@ -49,17 +25,17 @@ std::string dohod(const GameState& s) {
 // clang-format off
 const std::array<StatusRow, kStatusLineCount> kStatusPanel{{
     {.id = StatusLine::name, .label = "lblmame", .caption = "Ваше имя", .box = "txtname", .text = imia, .hint = "Ваше имя", .figure = false},
-    {.id = StatusLine::birzday, .label = "lblbirzday", .caption = "Возраст", .box = "txtbirzday", .text = vozrast, .hint = "Ваш возраст", .figure = true},
-    {.id = StatusLine::nalichnie, .label = "lblnalichnie", .caption = "Наличные", .box = "txtnalichnie", .text = nalichnie, .hint = "Ваша наличность ('живые деньги')", .figure = true},
-    {.id = StatusLine::nedvizimost, .label = "lblnedvizimost", .caption = "Недвижимость", .box = "txtnedvizimost", .text = nedvizimost, .hint = "Стоимость всей вашей недвижимости", .figure = true},
-    {.id = StatusLine::bank, .label = "lblbank", .caption = "В банке", .box = "txtbank", .text = bank, .hint = "Столько денег лежит в банке", .figure = true},
-    {.id = StatusLine::procenti, .label = "lblpocenti", .caption = "Проценты 5%г", .box = "txtprocenti", .text = procenti, .hint = "5 процентов от всей суммы в банке вы получаете в год", .figure = true},
-    {.id = StatusLine::kredit, .label = "lblkredit", .caption = "Кредит 5%с", .box = "txtkredit", .text = kredit, .hint = "5 процентов от всей ссуды вы выплачиваете в сезон", .figure = true},
-    {.id = StatusLine::rabocii, .label = "lblrabocii", .caption = "Рабочих", .box = "txtrabocii", .text = rabocii, .hint = "Количество рабочих", .figure = true},
-    {.id = StatusLine::all, .label = "lblall", .caption = "Состояние", .box = "txtall", .text = all, .hint = "Ваш баланс", .figure = true},
+    {.id = StatusLine::birzday, .label = "lblbirzday", .caption = "Возраст", .box = "txtbirzday", .text = figure<&ProgramFields::vozrast>, .hint = "Ваш возраст", .figure = true},
+    {.id = StatusLine::nalichnie, .label = "lblnalichnie", .caption = "Наличные", .box = "txtnalichnie", .text = figure<&GameFields::nalichnie>, .hint = "Ваша наличность ('живые деньги')", .figure = true},
+    {.id = StatusLine::nedvizimost, .label = "lblnedvizimost", .caption = "Недвижимость", .box = "txtnedvizimost", .text = figure<&GameFields::nedvizimost>, .hint = "Стоимость всей вашей недвижимости", .figure = true},
+    {.id = StatusLine::bank, .label = "lblbank", .caption = "В банке", .box = "txtbank", .text = figure<&GameFields::bank>, .hint = "Столько денег лежит в банке", .figure = true},
+    {.id = StatusLine::procenti, .label = "lblpocenti", .caption = "Проценты 5%г", .box = "txtprocenti", .text = figure<&GameFields::procenti>, .hint = "5 процентов от всей суммы в банке вы получаете в год", .figure = true},
+    {.id = StatusLine::kredit, .label = "lblkredit", .caption = "Кредит 5%с", .box = "txtkredit", .text = figure<&GameFields::kredit>, .hint = "5 процентов от всей ссуды вы выплачиваете в сезон", .figure = true},
+    {.id = StatusLine::rabocii, .label = "lblrabocii", .caption = "Рабочих", .box = "txtrabocii", .text = figure<&GameFields::rabocii>, .hint = "Количество рабочих", .figure = true},
+    {.id = StatusLine::all, .label = "lblall", .caption = "Состояние", .box = "txtall", .text = figure<&GameFields::all>, .hint = "Ваш баланс", .figure = true},
     {.id = StatusLine::vremia, .label = "lblvremia", .caption = "Сезон", .box = "txtvremia", .text = vremia, .hint = "Текущее время года и сезон ", .figure = false},
-    {.id = StatusLine::rashod, .label = "lblrashod", .caption = "Расход в сезон", .box = "txtrashod", .text = rashod, .hint = "Расход в сезон", .figure = true},
-    {.id = StatusLine::dohod, .label = "lbldahod", .caption = "Доход в сезон", .box = "txtdohod", .text = dohod, .hint = "Доход в сезон", .figure = true},
+    {.id = StatusLine::rashod, .label = "lblrashod", .caption = "Расход в сезон", .box = "txtrashod", .text = figure<&GameFields::rashod>, .hint = "Расход в сезон", .figure = true},
+    {.id = StatusLine::dohod, .label = "lbldahod", .caption = "Доход в сезон", .box = "txtdohod", .text = figure<&GameFields::dohod>, .hint = "Доход в сезон", .figure = true},
     {.id = StatusLine::sloznost, .label = "lab", .caption = "Сложность", .box = "txtsloznost", .text = nullptr, .hint = "", .figure = false},
 }};
 // clang-format on

@@ -50,26 +50,26 @@ std::array<Torgov::StatusControls, kStatusLineCount> Torgov::makeStatusPanel() {
   return lines;
 }
 
+Torgov::OwnedControls Torgov::makeOwnedRow(std::string_view stem, std::string_view caption,
+                                           std::string priceBox) {
+  const std::string name(stem);
+  return {
+      .cmd = &make("cmd" + name, ControlKind::CommandButton, std::string(caption)),
+      .chk = &make("chk" + name, ControlKind::CheckBox),
+      .txtcena = &box(std::move(priceBox)),
+  };
+}
+
 void Torgov::makeFamilies() {
   for (std::size_t i = 0; i < kAssetCount; ++i) {
     const AssetRow& row = kAssets[i];
-    const std::string stem(row.stem);
-    assetControls[i] = {
-        .cmd = &make("cmd" + stem, ControlKind::CommandButton, std::string(row.caption)),
-        .chk = &make("chk" + stem, ControlKind::CheckBox),
-        .txtcena = &box("txt" + std::string(row.cena)),
-    };
+    assetControls[i] = makeOwnedRow(row.stem, row.caption, "txt" + std::string(row.cena));
     assetControls[i].cmd->onClick = [this, a = row.id] { cmdasset_Click(a); };
     assetControls[i].chk->onClick = [this, a = row.id] { chkasset_Click(a); };
   }
   for (std::size_t i = 0; i < kStaffCount; ++i) {
     const StaffRow& row = kStaff[i];
-    const std::string stem(row.stem);
-    staffControls[i] = {
-        .cmd = &make("cmd" + stem, ControlKind::CommandButton, std::string(row.caption)),
-        .chk = &make("chk" + stem, ControlKind::CheckBox),
-        .txtcena = &box("txtcena" + stem),
-    };
+    staffControls[i] = makeOwnedRow(row.stem, row.caption, "txtcena" + std::string(row.stem));
     staffControls[i].cmd->onClick = [this, who = row.id] { cmdstaff_Click(who); };
     staffControls[i].chk->onClick = [this, who = row.id] { chkstaff_Click(who); };
   }

@@ -192,6 +192,9 @@ class Torgov : public Window {
   // A check box (and the staff buttons) brought in line with est.
   void syncAsset(Asset a);
   void syncStaff(Staff who);
+  // A click on an owned-box: true when it asks to sell (or dismiss) what is
+  // owned; a player's tick on something not owned is cleared again.
+  bool boxAsksToSell(Control& box, Flag est);
   void showStaffButtons(Staff who, bool visible);
   // Shows a season step's messages, and opens the game-over window when the
   // game ended with them; true then.
@@ -199,6 +202,8 @@ class Torgov : public Window {
   // Writes the next line of the season summary.
   void writeLine(std::string text);
   std::array<StatusControls, kStatusLineCount> makeStatusPanel();
+  // cmd<stem>, chk<stem> and the price box, in this order.
+  OwnedControls makeOwnedRow(std::string_view stem, std::string_view caption, std::string priceBox);
   void makeFamilies();
   void bindHints();
 };

@@ -50,16 +50,21 @@ void Torgov::cmdasset_Click(Asset a) {
   proverka();
 }
 
-void Torgov::chkasset_Click(Asset a) {
-  Control& box = *assetControls[index(a)].chk;
-  if (s.asset(a).est != kTrue) {
-    // Nothing owned, nothing to sell; a player's tick does not stay.
+bool Torgov::boxAsksToSell(Control& box, Flag est) {
+  if (est != kTrue) {
+    // Nothing owned, nothing to sell; a player's tick does not stay (the
+    // casino door trusts the guard's tick).
     if (box.clickedByPlayer() && box.value() != 0) box.setValue(0);
-    return;
+    return false;
   }
   // Only a cleared box sells: the player's untick, or the season's forced
-  // sale clearing it. A tick on something owned is the box catching up.
-  if (box.value() != 0) return;
+  // sale or a death clearing it. A tick on something owned is the box
+  // catching up.
+  return box.value() == 0;
+}
+
+void Torgov::chkasset_Click(Asset a) {
+  if (!boxAsksToSell(*assetControls[index(a)].chk, s.asset(a).est)) return;
   const Outcome sale = sellAsset(s, a);
   // A refused sale puts the tick back at once: the thing stays owned.
   syncAsset(a);
@@ -94,15 +99,7 @@ void Torgov::cmdstaff_Click(Staff who) {
 }
 
 void Torgov::chkstaff_Click(Staff who) {
-  Control& box = *staffControls[index(who)].chk;
-  if (s.member(who).est != kTrue) {
-    // Nobody to dismiss; a player's tick does not stay (the casino door
-    // trusts the guard's tick).
-    if (box.clickedByPlayer() && box.value() != 0) box.setValue(0);
-    return;
-  }
-  // Only a cleared box dismisses: the player's untick, or a death clearing it.
-  if (box.value() != 0) return;
+  if (!boxAsksToSell(*staffControls[index(who)].chk, s.member(who).est)) return;
   const Outcome dismissal = dismissStaff(s, who);
   // A refused dismissal puts the tick back at once: the person stays.
   syncStaff(who);
