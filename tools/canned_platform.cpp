@@ -26,7 +26,7 @@ constexpr std::array<float, 7> kRound{0.5F, 0.25F, 0.75F, 0.125F, 0.875F, 0.375F
 CannedPlatform::CannedPlatform() {
   script.inputs.assign(kAnswers.begin(), kAnswers.end());
   script.inputDefaults = true;
-  script.answerFill = true;
+  script.answerFill = Answer::Yes;
   script.record = false;
   script.generator = [round = std::size_t{0}]() mutable { return kRound[round++ % kRound.size()]; };
   script.folders = &support::playersFolder();

@@ -37,6 +37,9 @@ class CannedPlatform : public ui::QtPlatform {
   bool questionBox(std::string_view title, std::string_view text) override {
     return script.answer(title, text);
   }
+  Answer yesNoCancelBox(std::string_view title, std::string_view text) override {
+    return script.answer3(title, text);
+  }
   std::string inputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {
     return script.input(prompt, title, defaultText);

@@ -51,6 +51,9 @@ struct GameFields {
   std::array<AssetState, kAssetCount> assets{};
   std::array<StaffState, kStaffCount> staff{};
   std::array<CompanyState, kCompanyCount> companies{};
+  // A season was played since the game began or was last saved or loaded:
+  // leaving it would lose that play, so the player is asked first. Not saved.
+  Flag nesohraneno = kFalse;
 };
 
 // The fields of the program: kept from one game to the next except where a

@@ -13,6 +13,9 @@ class Window;
 
 enum class Icon { Information, Stop, Question };
 
+// The player's answer to a question of three choices: Да, Нет, Отмена.
+enum class Answer { Yes, No, Cancel };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -21,6 +24,8 @@ class Platform {
   virtual void messageBox(std::string_view title, std::string_view text, Icon icon) = 0;
   // A modal box asking a yes/no question; true for yes.
   virtual bool questionBox(std::string_view title, std::string_view text) = 0;
+  // A modal box asking a question with Да / Нет / Отмена; closing it is Отмена.
+  virtual Answer yesNoCancelBox(std::string_view title, std::string_view text) = 0;
   // A modal input box; a cancel gives the empty text.
   virtual std::string inputBox(std::string_view prompt, std::string_view title,
                                std::string_view defaultText) = 0;

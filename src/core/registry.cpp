@@ -114,6 +114,7 @@ std::vector<VarDesc> build() {
   b.field("strvozrast", &G::strvozrast);
   b.field("cenarabochego", &G::cenarabochego, kMoney);
   b.array("rashodrabochego", &G::rashodrabochego);
+  b.flag("nesohraneno", &G::nesohraneno);
 
   for (const AssetRow& r : kAssets) {
     const std::size_t i = index(r.id);

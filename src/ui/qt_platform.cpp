@@ -1,5 +1,6 @@
 #include "ui/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -67,6 +68,27 @@ bool QtPlatform::questionBox(std::string_view title, std::string_view text) {
   QMessageBox box(QMessageBox::Question, qt(title), qt(text), QMessageBox::Yes | QMessageBox::No);
   placeOver(box);
   return box.exec() == QMessageBox::Yes;
+}
+
+Answer QtPlatform::yesNoCancelBox(std::string_view title, std::string_view text) {
+  QMessageBox box(QMessageBox::Question, qt(title), qt(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  // The game names its three answers itself, whatever the toolkit's language.
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  placeOver(box);
+  // Closing the box is no answer: the game goes on as with Отмена.
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
 }
 
 std::string QtPlatform::inputBox(std::string_view prompt, std::string_view title,

@@ -30,6 +30,7 @@ class QtPlatform : public QObject, public Platform {
 
   void messageBox(std::string_view title, std::string_view text, Icon icon) override;
   bool questionBox(std::string_view title, std::string_view text) override;
+  Answer yesNoCancelBox(std::string_view title, std::string_view text) override;
   std::string inputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
 

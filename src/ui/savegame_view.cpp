@@ -72,6 +72,10 @@ SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(windo
   grid->addWidget(&folders, 1, 0);
   grid->addWidget(&files, 1, 1);
   grid->setRowStretch(1, 1);
+  // What the picked game is, right under the list it was picked from.
+  auto& about = as<QLabel>(window.lblopisanie);
+  about.setWordWrap(true);
+  grid->addWidget(&about, 2, 1);
 
   // One mode shows one of the two labels; both stand over the name.
   auto* labels = new QHBoxLayout;
@@ -79,9 +83,9 @@ SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(windo
   labels->addWidget(widget(window.Label1));
   labels->addWidget(widget(window.Label2));
   labels->addStretch(1);
-  grid->addLayout(labels, 2, 0, 1, 2);
+  grid->addLayout(labels, 3, 0, 1, 2);
   auto& name = as<QLineEdit>(window.txtsavegame);
-  grid->addWidget(&name, 3, 0, 1, 2);
+  grid->addWidget(&name, 4, 0, 1, 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, 6, 0, 0);
@@ -95,7 +99,7 @@ SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(windo
     shown.setMinimumWidth(110);
     buttons->addWidget(&shown);
   }
-  grid->addLayout(buttons, 4, 0, 1, 2);
+  grid->addLayout(buttons, 5, 0, 1, 2);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
 

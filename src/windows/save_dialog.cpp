@@ -1,7 +1,10 @@
 #include "windows/save_dialog.h"
 
 #include <filesystem>
+#include <variant>
 
+#include "core/numbers.h"
+#include "persistence/save_text.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -25,7 +28,7 @@ bool endsWithExtension(const std::string& name) {
 
 }  // namespace
 
-savegame::savegame(Program& program) : Window(program, std::string(kName), "Соранить игру") {
+savegame::savegame(Program& program) : Window(program, std::string(kName), "Сохранить игру") {
   Label1.setVisible(false);
   Label2.setVisible(false);
   cmdsave.setVisible(false);
@@ -50,6 +53,7 @@ void savegame::Form_Load() {
     cmdsave.setVisible(true);
     Label1.setVisible(true);
   } else {
+    setCaption("Загрузить игру");
     cmdload.setVisible(true);
     Label2.setVisible(true);
     txtsavegame.setLocked(true);
@@ -62,7 +66,8 @@ void savegame::showDirectory(const std::string& path) {
   if (const auto entries = program().platform().listDirectory(path)) {
     for (const Platform::DirEntry& e : *entries) {
       if (e.directory) {
-        dirs.push_back(e.name);
+        // Folders named with a leading dot are the system's and programs' own.
+        if (!e.name.starts_with('.')) dirs.push_back(e.name);
       } else if (endsWithExtension(e.name)) {
         files.push_back(e.name);
       }
@@ -74,6 +79,9 @@ void savegame::showDirectory(const std::string& path) {
   Dirsave.setItems(std::move(dirs));
   filesave.setText(path);
   filesave.setItems(std::move(files));
+  // A name typed or picked belongs to the folder left behind.
+  txtsavegame.setText({});
+  lblopisanie.setCaption({});
 }
 
 void savegame::disksave_Change() {
@@ -104,6 +112,18 @@ void savegame::filesave_Click() {
   if (program().state().rezimload != kTrue) return;
   if (filesave.listIndex() < 0) return;
   txtsavegame.setText(filesave.items()[static_cast<std::size_t>(filesave.listIndex())]);
+  lblopisanie.setCaption(describe(path()));
+}
+
+std::string savegame::describe(const std::string& file) const {
+  const std::optional<std::string> bytes = program().platform().readFile(file);
+  if (!bytes) return "Файл не открывается";
+  const std::variant<GameState, save_text::LoadProblem> decoded = save_text::decode(*bytes);
+  const GameState* game = std::get_if<GameState>(&decoded);
+  // A file the loader would refuse is no game to describe.
+  if (game == nullptr || save_text::check(*game)) return "Файл повреждён";
+  return game->imia + ", " + game->nazvaniesezona + " " + num(game->god) + ", состояние " +
+         num(game->all);
 }
 
 std::string savegame::path() const {
@@ -147,7 +167,9 @@ void savegame::cmdload_Click() {
     return;
   }
   program().state().failload = path();
-  if (Torgov* main = program().torgov()) main->bizloadgame();
+  // A file that would not load leaves the dialog open for another choice.
+  Torgov* main = program().torgov();
+  if (main != nullptr && !main->bizloadgame()) return;
   close();
 }
 
@@ -169,6 +191,7 @@ void Torgov::cmdsave_Click() {
 }
 
 void Torgov::cmdload_Click() {
+  if (!mayLeaveGame()) return;
   s.rezimload = kTrue;
   s.rezimsave = kFalse;
   program().platform().showModal(program().open<savegame>());

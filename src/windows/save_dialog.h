@@ -28,14 +28,18 @@ class savegame : public Window {
   Control& Dirsave = make("Dirsave", ControlKind::DirList);
   Control& filesave = make("filesave", ControlKind::FileList);
   Control& Label1 = make("Label1", ControlKind::Label, "Введите имя файла:");
-  Control& Label2 = make("Label2", ControlKind::Label, "Выбирете файл игры из списка:");
+  Control& Label2 = make("Label2", ControlKind::Label, "Выберите файл игры из списка:");
   Control& txtsavegame = make("txtsavegame", ControlKind::TextBox);
   Control& cmdsave = make("cmdsave", ControlKind::CommandButton, "Сохранить");
   Control& cmdload = make("cmdload", ControlKind::CommandButton, "Загрузить");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выйти");
+  // The description (opisanie) of the saved game picked in the list.
+  Control& lblopisanie = make("lblopisanie", ControlKind::Label);
 
  private:
   void showDirectory(const std::string& path);
+  // What lblopisanie says of the saved game at `file`.
+  std::string describe(const std::string& file) const;
   void close();
 };
 

@@ -150,7 +150,23 @@ void Torgov::Form_Load() {
 }
 
 void Torgov::closeRequested() {
+  if (!mayLeaveGame()) return;
   program().platform().endProgram();
+}
+
+bool Torgov::mayLeaveGame() {
+  if (s.nesohraneno != kTrue) return true;
+  switch (program().platform().yesNoCancelBox("Торгованец", "Сохранить текущую игру?")) {
+    case Answer::Yes:
+      // Only a game actually saved lets the player go on.
+      cmdsave_Click();
+      return s.nesohraneno != kTrue;
+    case Answer::No:
+      return true;
+    case Answer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void Torgov::proverka() {
@@ -160,6 +176,7 @@ void Torgov::proverka() {
 }
 
 void Torgov::cmdnew_Click() {
+  if (!mayLeaveGame()) return;
   Program& p = program();
   p.platform().hide(*this);
   s.perezapusk = kTrue;

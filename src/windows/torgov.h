@@ -99,6 +99,10 @@ class Torgov : public Window {
   void cmdload_Click();
   bool bizsavegame();
   bool bizloadgame();
+  // Before the game in play is left (Выход, closing, NEW, Load): when a
+  // season was played since it was last saved, the player is asked to save
+  // it. True when the game may be left.
+  bool mayLeaveGame();
 
   // Shares: buy (cmd<button>p) and sell (cmd<button>m) one percent.
   void cmdakciip_Click(Company which);

@@ -30,6 +30,7 @@ bool Torgov::bizsavegame() {
     proverka();
     return false;
   }
+  s.nesohraneno = kFalse;
   proverka();
   return true;
 }
@@ -53,6 +54,8 @@ bool Torgov::bizloadgame() {
   if (const auto problem = save_text::check(loaded)) return refuse(*problem);
   // The whole file has been checked: only now does it replace the game.
   save_text::apply(loaded, s);
+  // The game in play is now the one in the file: nothing of it is unsaved.
+  s.nesohraneno = kFalse;
   // The boxes follow what is owned; a box ticked on an owned thing sells nothing.
   for (const AssetRow& row : kAssets) syncAsset(row.id);
   for (const StaffRow& row : kStaff) syncStaff(row.id);

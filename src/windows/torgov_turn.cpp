@@ -62,9 +62,12 @@ void Torgov::cmdendturn_Click() {
   cennik();
   season::loanGrows(s);
   proverka();
+  // A season ended within the game: there is play to lose now.
+  s.nesohraneno = kTrue;
 }
 
 void Torgov::cmdexit_Click() {
+  if (!mayLeaveGame()) return;
   openGameover();
 }
 

@@ -204,7 +204,11 @@ void Interpreter::execute(const Command& c) {
   if (v == "rng" || v == "rng-fill") return rng(c);
   if (v == "input") return platform_.queueInput(arg(0));
   if (v == "input-cancel") return platform_.queueInput({});
-  if (v == "confirm") return platform_.queueConfirm(arg(0) == "yes");
+  if (v == "confirm") {
+    return platform_.queueConfirm(arg(0) == "yes"  ? Answer::Yes
+                                  : arg(0) == "no" ? Answer::No
+                                                   : Answer::Cancel);
+  }
   if (v == "start") return start();
   if (v == "click") return click(c);
   if (v == "hover") return hover(c);

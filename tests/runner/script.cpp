@@ -91,7 +91,7 @@ const std::map<std::string, Arity, std::less<>>& arities() {
       {"rng-fill", {1, 1, "rng-fill R"}},
       {"input", {1, 1, "input TEXT"}},
       {"input-cancel", {0, 0, "input-cancel"}},
-      {"confirm", {1, 1, "confirm yes|no"}},
+      {"confirm", {1, 1, "confirm yes|no|cancel"}},
       {"start", {0, 0, "start"}},
       {"click", {1, 1, "click CONTROL"}},
       {"hover", {1, 1, "hover CONTROL"}},
@@ -126,7 +126,7 @@ std::string checkCommand(const Command& c) {
       if (!parseRandom(r.text))
         return "random value " + quote(r.text) + " is not a decimal fraction in [0, 1)";
   } else if (c.verb == "confirm") {
-    if (!oneOf(arg(0), {"yes", "no"})) return "usage: " + std::string(a.usage);
+    if (!oneOf(arg(0), {"yes", "no", "cancel"})) return "usage: " + std::string(a.usage);
   } else if (c.verb == "expect-visible" || c.verb == "expect-locked") {
     if (!oneOf(arg(1), {"yes", "no"})) return "usage: " + std::string(a.usage);
   } else if (c.verb == "window") {

@@ -1,5 +1,5 @@
 // The platform a scenario plays on: the shared test platform with every
-// random number, typed answer and yes/no answer from the script, every
+// random number, typed answer and question's answer from the script, every
 // message box recorded and closed at once, files on the machine's own disk.
 // Modal windows block as on the toolkit: showModal hands control to a driver
 // (the scenario interpreter) until the window is closed.
@@ -29,7 +29,7 @@ class ScriptedPlatform final : public support::TestPlatform {
   void queueRandom(float r) { rng.push_back(r); }
   void setRandomFill(float r) { rngFill = r; }
   void queueInput(std::string text) { inputs.push_back(std::move(text)); }
-  void queueConfirm(bool yes) { answers.push_back(yes); }
+  void queueConfirm(Answer a) { answers.push_back(a); }
 
   // Message boxes shown and not yet checked, oldest first.
   std::deque<Message>& messages() { return boxes; }

@@ -54,16 +54,30 @@ std::string Playbook::input(std::string_view prompt, std::string_view title,
   return {};
 }
 
-bool Playbook::answer(std::string_view title, std::string_view text) {
+std::optional<Answer> Playbook::nextAnswer(std::string_view title, std::string_view text) {
   box(title, text, Icon::Question);
   if (!answers.empty()) {
-    const bool yes = answers.front();
+    const Answer a = answers.front();
     answers.pop_front();
-    return yes;
+    return a;
   }
   if (answerFill) return *answerFill;
   fail("question box " + quote(title) + " " + quote(text) + ": no `confirm` answer queued");
-  return false;
+  return std::nullopt;
+}
+
+bool Playbook::answer(std::string_view title, std::string_view text) {
+  const std::optional<Answer> a = nextAnswer(title, text);
+  if (a == Answer::Cancel) {
+    fail("question box " + quote(title) + " " + quote(text) +
+         ": `confirm cancel` given to a question of two choices (yes or no)");
+    return false;
+  }
+  return a == Answer::Yes;
+}
+
+Answer Playbook::answer3(std::string_view title, std::string_view text) {
+  return nextAnswer(title, text).value_or(Answer::Cancel);
 }
 
 void Playbook::box(std::string_view title, std::string_view text, Icon icon) {

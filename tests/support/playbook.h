@@ -71,9 +71,11 @@ class Playbook {
   // text if `inputDefaults`, else the box is unprovided.
   std::deque<std::string> inputs;
   bool inputDefaults = false;
-  // Yes/no answers to question boxes; when they run out, `answerFill`.
-  std::deque<bool> answers;
-  std::optional<bool> answerFill;
+  // Answers to question boxes; when they run out, `answerFill`. Cancel
+  // answers only a question of three choices: given to a yes/no question it
+  // is unprovided.
+  std::deque<Answer> answers;
+  std::optional<Answer> answerFill;
 
   // What the program showed and drew, unless `record` is off (a benchmark
   // would keep every box of millions of seasons).
@@ -100,6 +102,7 @@ class Playbook {
   float draw(const char* procedure);
   std::string input(std::string_view prompt, std::string_view title, std::string_view defaultText);
   bool answer(std::string_view title, std::string_view text);
+  Answer answer3(std::string_view title, std::string_view text);
   void box(std::string_view title, std::string_view text, Icon icon);
   void reseed() { ++reseeds; }
   std::optional<std::string> read(const std::string& path) const;
@@ -108,6 +111,11 @@ class Playbook {
  protected:
   // Throws, or tells `unprovided` and returns.
   void fail(std::string message) const;
+
+ private:
+  // The next answer (recording the box), or nullopt after telling that
+  // none was prepared.
+  std::optional<Answer> nextAnswer(std::string_view title, std::string_view text);
 };
 
 }  // namespace torgov::support

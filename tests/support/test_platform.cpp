@@ -102,7 +102,7 @@ void TestPlatform::endProgram() {
 
 void playUnattended(TestPlatform& platform) {
   platform.generator = Xorshift{};
-  platform.answerFill = true;
+  platform.answerFill = Answer::Yes;
   platform.inputDefaults = true;
   platform.record = false;
   platform.setModalDriver([](Window& window, std::uint64_t) {

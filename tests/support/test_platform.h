@@ -54,6 +54,9 @@ class TestPlatform : public Platform, public Playbook {
   bool questionBox(std::string_view title, std::string_view text) override {
     return answer(title, text);
   }
+  Answer yesNoCancelBox(std::string_view title, std::string_view text) override {
+    return answer3(title, text);
+  }
   std::string inputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {
     return input(prompt, title, defaultText);

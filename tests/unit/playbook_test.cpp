@@ -42,10 +42,37 @@ TEST(Playbook, WhatWasNotPreparedThrowsOrIsToldAndAnsweredNeutrally) {
                       "question box \"Выход\" \"Выйти?\": no `confirm` answer queued"}));
 
   book.inputDefaults = true;
-  book.answerFill = true;
+  book.answerFill = Answer::Yes;
   EXPECT_EQ(book.input("Сколько вам лет?", "Возраст", "18"), "18");
   EXPECT_TRUE(book.answer("Выход", "Выйти?"));
   EXPECT_EQ(told.size(), 3U);
+}
+
+TEST(Playbook, AQuestionOfThreeChoicesTakesEveryAnswerAndOfTwoRefusesCancel) {
+  Playbook book;
+  book.answers = {Answer::Yes, Answer::No, Answer::Cancel, Answer::Yes, Answer::No, Answer::Cancel};
+  EXPECT_EQ(book.answer3("Торгованец", "Сохранить?"), Answer::Yes);
+  EXPECT_EQ(book.answer3("Торгованец", "Сохранить?"), Answer::No);
+  EXPECT_EQ(book.answer3("Торгованец", "Сохранить?"), Answer::Cancel);
+  EXPECT_TRUE(book.answer("Сохранение", "Заменить?"));
+  EXPECT_FALSE(book.answer("Сохранение", "Заменить?"));
+  // A yes/no question has no third answer to take.
+  EXPECT_THROW(book.answer("Сохранение", "Заменить?"), ScriptFailure);
+  EXPECT_TRUE(book.answers.empty());
+  EXPECT_THROW(book.answer3("Торгованец", "Сохранить?"), ScriptFailure);
+  // Every question is recorded with the question icon, answered or not.
+  ASSERT_EQ(book.boxes.size(), 7U);
+  for (const Box& b : book.boxes) EXPECT_EQ(b.icon, Icon::Question);
+
+  std::vector<std::string> told;
+  book.unprovided = [&](const std::string& message) { told.push_back(message); };
+  EXPECT_EQ(book.answer3("Торгованец", "Сохранить?"), Answer::Cancel);
+  book.answers = {Answer::Cancel};
+  EXPECT_FALSE(book.answer("Сохранение", "Заменить?"));
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "question box \"Торгованец\" \"Сохранить?\": no `confirm` answer queued",
+                      "question box \"Сохранение\" \"Заменить?\": `confirm cancel` given to a "
+                      "question of two choices (yes or no)"}));
 }
 
 TEST(MadeUpFolders, FilesExistOnlyWhereTheFolderListsThem) {
