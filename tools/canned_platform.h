@@ -1,9 +1,9 @@
 // A platform that plays a new game by itself, for drawing the real windows
 // without a player. The answers come from the shared test playbook: fixed
-// answers to input boxes, yes to every question, silent message boxes, a
-// fixed round of random values (or the values a shot asks for, by
-// procedure), the made-up folder of saved games; and every modal window is
-// closed right after it is drawn.
+// answers to input boxes, yes to every yes/no question, no to saving a game
+// before it is left, silent message boxes, a fixed round of random values
+// (or the values a shot asks for, by procedure), the made-up folder of saved
+// games; and every modal window is closed right after it is drawn.
 #pragma once
 
 #include <functional>
@@ -37,8 +37,11 @@ class CannedPlatform : public ui::QtPlatform {
   bool questionBox(std::string_view title, std::string_view text) override {
     return script.answer(title, text);
   }
+  // The shots play through games no one keeps: asked to save one before
+  // leaving it, the tool says no.
   Answer yesNoCancelBox(std::string_view title, std::string_view text) override {
-    return script.answer3(title, text);
+    script.box(title, text, Icon::Question);
+    return Answer::No;
   }
   std::string inputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override {

@@ -50,6 +50,27 @@ class FolderLine : public QLabel {
   QString folder_;
 };
 
+// A list given the focus with no item current makes its first item current
+// by itself, and the game would take that as the player's pick: a game to
+// load is picked only by the player's own click or key.
+class NoPickOnFocus : public QObject {
+ public:
+  explicit NoPickOnFocus(QAbstractItemView& list) : QObject(&list) {
+    list.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto& list = static_cast<QAbstractItemView&>(*watched);
+      // Setting "no item" through the view marks the current item as chosen,
+      // which the focus then leaves alone.
+      if (!list.currentIndex().isValid()) list.setCurrentIndex(QModelIndex());
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(window, parent) {
@@ -68,6 +89,7 @@ SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(windo
   grid->addLayout(top, 0, 0, 1, 2);
 
   auto& files = as<QListWidget>(window.filesave);
+  new NoPickOnFocus(files);
   for (QListWidget* list : {&folders, &files}) list->setMinimumSize(220, 200);
   grid->addWidget(&folders, 1, 0);
   grid->addWidget(&files, 1, 1);
