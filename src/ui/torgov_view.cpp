@@ -100,9 +100,9 @@ std::vector<int> headerEdges(const QString& header, const QFontMetrics& metrics)
 TorgovView::TorgovView(Torgov& window, QWidget* parent)
     : WindowView(window, parent), torgov_(window) {
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setContentsMargins(8, 4, 8, 4);
   grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(5);
+  grid->setVerticalSpacing(3);
   // The status above the bank on the left; the exchange above the trading
   // frame on the right. Each side is about as high as the other.
   grid->addWidget(&statusFrame(), 0, 0);
