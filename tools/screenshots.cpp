@@ -1,11 +1,15 @@
-// torgov-screenshots DIR: draws every window of the game in a typical state
-// into DIR/<window>.png, and every picture into DIR/pictures.png, without a
-// screen and without a player.
+// torgov-screenshots DIR [WIDTHxHEIGHT]: draws every window of the game in a
+// typical state into DIR/<window>.png, and every picture into
+// DIR/pictures.png, without a screen and without a player. Given a size, the
+// main window is drawn at that size, as on a screen that small or large.
 #include <QApplication>
 #include <QDir>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -61,11 +65,16 @@ void casinoVisit(Torgov& game, CannedPlatform&) {
   game.cmdkazino.click();
 }
 
-// Chips of three kinds, three fields marked on the wheel, and one pull of
-// the handle that shows all three faces.
+// Chips of three kinds, a spin of the wheel that stops on 7, three fields
+// marked again, and one pull of the handle that shows all three faces.
 void playTheCasino(Window& casino, CannedPlatform& platform) {
   for (const char* lot : {"Command1", "Command1", "Command2", "Command2", "Command2", "Command4"})
     click(casino, lot);
+  click(casino, "cmds3");
+  platform.script.rngFor["cmdgo"] = {0.55F};
+  // Spun by its button on the screen, so the window shows the number drawn.
+  if (QWidget* shell = platform.shell(casino))
+    if (auto* spin = shell->findChild<QPushButton*>(QStringLiteral("cmdgo"))) spin->click();
   for (const char* field : {"cmds2", "cmds7", "cmds12"}) click(casino, field);
   platform.script.rngFor["cmdgoloh"] = {0.1F, 0.5F, 0.9F};
   click(casino, "cmdgoloh");
@@ -95,13 +104,32 @@ const Shot* shotOf(std::string_view window) {
   return nullptr;
 }
 
+// "1024x768" as a size; an empty size for anything else.
+QSize parseSize(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char('x'));
+  if (parts.size() != 2) return {};
+  bool wide = false;
+  bool high = false;
+  const QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
+  return wide && high && !size.isEmpty() ? size : QSize();
+}
+
 class Camera {
  public:
-  explicit Camera(QDir dir) : dir_(std::move(dir)) {}
+  Camera(QDir dir, QSize mainSize) : dir_(std::move(dir)), mainSize_(mainSize) {}
 
   void take(const std::string& window, QWidget& shell) {
     if (!wanted(window) || !taken_.insert(window).second) return;
     if (auto* view = shell.findChild<torgov::ui::WindowView*>()) shell.resize(view->openingSize());
+    if (window == Torgov::kName && mainSize_.isValid()) {
+      shell.resize(mainSize_);
+      // A window never shrinks below its smallest size; say so when it would
+      // not fit the size asked for.
+      const QSize smallest = shell.minimumSizeHint().expandedTo(shell.minimumSize());
+      if (smallest.width() > mainSize_.width() || smallest.height() > mainSize_.height())
+        std::fprintf(stderr, "%s needs at least %dx%d\n", window.c_str(), smallest.width(),
+                     smallest.height());
+    }
     if (QLayout* layout = shell.layout()) layout->activate();
     QApplication::processEvents();
     const QString path = dir_.filePath(QString::fromStdString(window) + QStringLiteral(".png"));
@@ -161,6 +189,7 @@ class Camera {
   static bool wanted(const std::string& window) { return shotOf(window) != nullptr; }
 
   QDir dir_;
+  QSize mainSize_;
   std::set<std::string> taken_;
   bool failed_ = false;
 };
@@ -168,8 +197,9 @@ class Camera {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: torgov-screenshots DIR\n");
+  const QSize mainSize = argc == 3 ? parseSize(QString::fromLocal8Bit(argv[2])) : QSize();
+  if (argc < 2 || argc > 3 || (argc == 3 && !mainSize.isValid())) {
+    std::fprintf(stderr, "usage: torgov-screenshots DIR [WIDTHxHEIGHT]\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -180,7 +210,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  Camera camera(dir);
+  Camera camera(dir, mainSize);
   torgov::tools::CannedPlatform platform;
   for (const Shot& shot : kShots)
     if (!shot.leaveBy.empty()) platform.leaveBy.emplace(shot.window, shot.leaveBy);

@@ -1,5 +1,6 @@
 #include "ui/kazino_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -7,12 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "windows/kazino.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
+#include "windows/kazino.h"
 
 namespace torgov::ui {
 
@@ -21,7 +23,7 @@ namespace {
 constexpr int kCashDigits = 11;
 constexpr int kChipDigits = 7;
 constexpr int kField = 36;     // a "+" button of the wheel
-constexpr int kReelFace = 64;  // a face on a reel
+constexpr int kReelFace = 72;  // a face on a reel
 constexpr int kLegendFace = 20;
 constexpr int kReelBorder = 6;
 
@@ -77,11 +79,16 @@ KazinoView::KazinoView(kazino& window, QWidget* parent)
   cash->addStretch(1);
   column->addLayout(cash);
 
+  // The counter beside the two games, the wheel above the bandit, so the
+  // casino fits a 1024-pixel screen.
   auto* games = new QHBoxLayout;
   games->setSpacing(8);
   games->addWidget(&counter());
-  games->addWidget(&wheel());
-  games->addWidget(&bandit());
+  auto* tables = new QVBoxLayout;
+  tables->setSpacing(8);
+  tables->addWidget(&wheel());
+  tables->addWidget(&bandit());
+  games->addLayout(tables, 1);
   column->addLayout(games, 1);
 
   auto& leave = as<QPushButton>(window.cmdexit);
@@ -148,26 +155,60 @@ QFrame& KazinoView::wheel() {
   row->setSpacing(14);
 
   // Three rows of four fields with the spin button in the middle row's
-  // middle, so the fields ring it.
+  // middle, so the fields ring it. Each field has its number above it and,
+  // while it is marked, a chip in its place.
   auto* fields = new QGridLayout;
-  fields->setSpacing(4);
+  fields->setHorizontalSpacing(4);
+  fields->setVerticalSpacing(1);
   constexpr int kPerRow = 4;
   constexpr int kMiddle = kPerRow / 2;
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
   for (std::size_t field = 1; field <= kFields; ++field) {
     auto& button = as<QPushButton>(*k.cmds[field]);
     button.setFixedSize(kField, kField);
     keepPlace(button);
     const int index = static_cast<int>(field - 1);
     const int place = index % kPerRow;
-    fields->addWidget(&button, index / kPerRow, place < kMiddle ? place : place + 1);
+    const int line = 2 * (index / kPerRow);
+    const int column = place < kMiddle ? place : place + 1;
+
+    auto* number = new QLabel(QString::number(field), &frame);
+    number->setFont(small);
+    number->setAlignment(Qt::AlignCenter);
+    numbers_[field] = number;
+    fields->addWidget(number, line, column);
+
+    auto* chip = new PictureLabel(&frame);
+    chip->setPicture(QStringLiteral("chip"));
+    chip->setFixedSize(kField, kField);
+    chip->setVisible(button.isHidden());
+    chips_[field] = chip;
+    fields->addWidget(chip, line + 1, column);
+    fields->addWidget(&button, line + 1, column);
+    button.raise();
+    button.installEventFilter(this);
   }
   auto& spin = as<QPushButton>(k.cmdgo);
   QFont bold = spin.font();
   bold.setBold(true);
   spin.setFont(bold);
   spin.setMinimumHeight(kField);
-  fields->addWidget(&spin, 1, kMiddle);
+  fields->addWidget(&spin, 3, kMiddle);
   fields->setColumnMinimumWidth(kMiddle, spin.sizeHint().width());
+  // The number drawn stands under the spin button until the next spin.
+  drawn_ = new QLabel(&frame);
+  QFont big = bold;
+  big.setPointSizeF(big.pointSizeF() * 1.6);
+  drawn_->setFont(big);
+  drawn_->setAlignment(Qt::AlignCenter);
+  drawn_->setMinimumHeight(kField);
+  fields->addWidget(drawn_, 4, kMiddle, 2, 1);
+  // The number is read after the game has spun, while its message is up.
+  connect(&spin, &QPushButton::pressed, this, [this] { marksAtSpin_ = kazino_.visit.kolstavok; });
+  connect(&spin, &QPushButton::released, this,
+          [this] { QTimer::singleShot(0, this, &KazinoView::showDraw); });
+  connect(&spin, &QPushButton::clicked, this, &KazinoView::showDraw);
 
   auto* wheelColumn = new QVBoxLayout;
   wheelColumn->addStretch(1);
@@ -205,10 +246,13 @@ QFrame& KazinoView::bandit() {
   machine->setSpacing(6);
   for (const auto& reel : k.faces) {
     auto* window = new QFrame(&frame);
-    window->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A white window with a dark rim: the yellow faces stand out.
+    window->setFrameStyle(QFrame::Box | QFrame::Plain);
+    window->setLineWidth(2);
     window->setAutoFillBackground(true);
     QPalette white = window->palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, QColor(0x30, 0x30, 0x30));
     window->setPalette(white);
     window->setFixedSize(kReelFace + 2 * kReelBorder, kReelFace + 2 * kReelBorder);
     auto* stack = new QGridLayout(window);
@@ -247,6 +291,38 @@ QFrame& KazinoView::bandit() {
   column->addLayout(legend);
   column->addStretch(1);
   return frame;
+}
+
+bool KazinoView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+    for (std::size_t field = 1; field <= kFields; ++field) {
+      if (widget(*kazino_.cmds[field]) != watched) continue;
+      chips_[field]->setVisible(event->type() == QEvent::HideToParent);
+    }
+  }
+  return WindowView::eventFilter(watched, event);
+}
+
+void KazinoView::showDraw() {
+  // A spin that was played clears every mark; a refused one had none.
+  if (marksAtSpin_ == 0 || kazino_.visit.kolstavok != 0) return;
+  marksAtSpin_ = 0;
+  const int field = kazino_.visit.rezultat;
+  if (field < 1 || field > static_cast<int>(kFields)) return;
+  if (drawnField_ != 0) {
+    QLabel& old = *numbers_[static_cast<std::size_t>(drawnField_)];
+    old.setStyleSheet(QString());
+    QFont plain = old.font();
+    plain.setBold(false);
+    old.setFont(plain);
+  }
+  drawnField_ = field;
+  QLabel& number = *numbers_[static_cast<std::size_t>(field)];
+  QFont strong = number.font();
+  strong.setBold(true);
+  number.setFont(strong);
+  number.setStyleSheet(QStringLiteral("color: #c62828"));
+  drawn_->setText(QString::number(field));
 }
 
 }  // namespace torgov::ui

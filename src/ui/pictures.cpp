@@ -133,18 +133,38 @@ void doctor(const Canvas& c) {
   p.drawRoundedRect(c.rect(0.39, 0.22, 0.61, 0.78), c.len(0.03), c.len(0.03));
 }
 
+// A casino chip, as it lies on a marked field of the wheel: a red disc with
+// white inlays round its edge and a ring inside.
+void chip(const Canvas& c) {
+  QPainter& p = c.painter();
+  const QPointF centre = c.at(0.5, 0.5);
+  p.setPen(c.pen(QColor(0x5A, 0x0A, 0x0A), 0.04));
+  p.setBrush(QColor(0xC6, 0x28, 0x28));
+  p.drawEllipse(centre, c.len(0.46), c.len(0.46));
+  p.setPen(c.pen(QColor(0xFA, 0xFA, 0xFA), 0.1));
+  p.setBrush(Qt::NoBrush);
+  // Arcs are measured in sixteenths of a degree.
+  constexpr int kInlays = 8;
+  constexpr int kStep = 360 * 16 / kInlays;
+  const QRectF edge(c.at(0.14, 0.14), c.at(0.86, 0.86));
+  for (int i = 0; i < kInlays; ++i) p.drawArc(edge, i * kStep, kStep / 3);
+  p.setPen(c.pen(QColor(0xFA, 0xFA, 0xFA), 0.035));
+  p.drawEllipse(centre, c.len(0.24), c.len(0.24));
+}
+
 struct PictureRow {
   const char* name;
   QSize natural;
   void (*paint)(const Canvas& canvas);
 };
 
-const std::array<PictureRow, 5> kPictures{{
+const std::array<PictureRow, 6> kPictures{{
     {"ul", {64, 64}, [](const Canvas& c) { face(c, Mouth::smile); }},
     {"norm", {64, 64}, [](const Canvas& c) { face(c, Mouth::straight); }},
     {"bad", {64, 64}, [](const Canvas& c) { face(c, Mouth::frown); }},
     {"door", {150, 200}, &door},
     {"doctor", {96, 96}, &doctor},
+    {"chip", {36, 36}, &chip},
 }};
 
 const PictureRow* find(const QString& name) {

@@ -1,6 +1,6 @@
 // The game's pictures, drawn rather than loaded: the bandit's faces, the
-// casino door and the doctor's sign. An Image control names its picture by
-// its text; an empty text shows none.
+// casino door, the doctor's sign and the chip on a marked field. An Image control names its picture
+// by its text; an empty text shows none.
 #pragma once
 
 #include <QLabel>

@@ -4,21 +4,24 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
-#include "windows/program.h"
-#include "windows/torgov.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"
 #include "ui/window_view.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov::ui {
 
@@ -58,14 +61,37 @@ QtPlatform::~QtPlatform() {
   }
 }
 
+namespace {
+
+// A message box is at least as wide as its title, so the desktop never cuts
+// the title short: the title's own width, the icon and buttons of the title
+// bar, and the box's borders.
+void fitTitle(QMessageBox& box) {
+  constexpr int kTitleBarExtras = 160;
+  // Title bars mostly write in bold.
+  QFont title = QApplication::font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  const int wanted = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  // A message box sizes itself when shown; a spacer in its grid is the one
+  // width it keeps.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 void QtPlatform::messageBox(std::string_view title, std::string_view text, Icon icon) {
   QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::Ok);
+  fitTitle(box);
   placeOver(box);
   box.exec();
 }
 
 bool QtPlatform::questionBox(std::string_view title, std::string_view text) {
   QMessageBox box(QMessageBox::Question, qt(title), qt(text), QMessageBox::Yes | QMessageBox::No);
+  fitTitle(box);
   placeOver(box);
   return box.exec() == QMessageBox::Yes;
 }

@@ -99,13 +99,18 @@ SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(windo
   about.setWordWrap(true);
   grid->addWidget(&about, 2, 1);
 
-  // One mode shows one of the two labels; both stand over the name.
-  auto* labels = new QHBoxLayout;
-  labels->setContentsMargins(0, 6, 0, 0);
-  labels->addWidget(widget(window.Label1));
-  labels->addWidget(widget(window.Label2));
-  labels->addStretch(1);
-  grid->addLayout(labels, 3, 0, 1, 2);
+  // One mode shows one of the two labels and one of the two buttons; each
+  // keeps its place while hidden, so nothing else moves between the modes.
+  for (Control* comes : {&window.Label1, &window.Label2, &window.cmdsave, &window.cmdload}) {
+    QWidget& shown = *widget(*comes);
+    QSizePolicy policy = shown.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shown.setSizePolicy(policy);
+  }
+  // Both labels stand in one place over the name.
+  for (Control* label : {&window.Label1, &window.Label2})
+    grid->addWidget(widget(*label), 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+  grid->setRowMinimumHeight(3, widget(window.Label1)->sizeHint().height() + 6);
   auto& name = as<QLineEdit>(window.txtsavegame);
   grid->addWidget(&name, 4, 0, 1, 2);
 
@@ -113,13 +118,21 @@ SavegameView::SavegameView(savegame& window, QWidget* parent) : WindowView(windo
   buttons->setContentsMargins(0, 6, 0, 0);
   buttons->setSpacing(10);
   buttons->addStretch(1);
+  // Saving and loading share one place: a mode shows one of the two.
+  auto* either = new QGridLayout;
+  either->setContentsMargins(0, 0, 0, 0);
   for (Control* button : {&window.cmdsave, &window.cmdload, &window.cmdexit}) {
     auto& shown = as<QPushButton>(*button);
     // Enter opens the folder under the cursor; it must not press a button
     // of the dialog as well.
     shown.setAutoDefault(false);
     shown.setMinimumWidth(110);
-    buttons->addWidget(&shown);
+    if (button == &window.cmdexit) {
+      buttons->addLayout(either);
+      buttons->addWidget(&shown);
+    } else {
+      either->addWidget(&shown, 0, 0);
+    }
   }
   grid->addLayout(buttons, 5, 0, 1, 2);
   grid->setColumnStretch(0, 1);

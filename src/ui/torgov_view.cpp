@@ -1,13 +1,18 @@
 #include "ui/torgov_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/look.h"
@@ -28,6 +33,15 @@ constexpr int kMinusWidth = 28;
 constexpr int kColumnGap = 6;
 // The exchange: the trade buttons, then five boxes per company.
 constexpr std::size_t kExchangeColumns = 6;
+// The exchange table's type sizes: the smallest lets the window fit a
+// 1024x768 screen, the largest is what a full-HD screen has room for.
+constexpr qreal kSmallestPoints = 7.5;
+constexpr qreal kLargestPoints = 18.0;
+constexpr qreal kPointStep = 0.5;
+// The frame the desktop draws around a window: the title bar and borders.
+constexpr int kTitleBar = 40;
+constexpr int kBorders = 16;
+const QSize kWishedSize(1280, 800);
 
 void tighten(QGridLayout& grid) {
   grid.setContentsMargins(8, 6, 8, 6);
@@ -35,9 +49,22 @@ void tighten(QGridLayout& grid) {
   grid.setVerticalSpacing(3);
 }
 
-QPushButton& minus(QPushButton& button) {
-  button.setFixedWidth(kMinusWidth);
+QPushButton& minus(QPushButton& button, int width = kMinusWidth) {
+  button.setFixedWidth(width);
   return button;
+}
+
+// A hidden widget keeps its place, so its neighbours never move when the
+// game shows or hides it.
+void keepPlace(QWidget& widget) {
+  QSizePolicy policy = widget.sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget.setSizePolicy(policy);
+}
+
+QFont sized(QFont font, qreal points) {
+  font.setPointSizeF(points);
+  return font;
 }
 
 // A frame's title in bold; what the frame holds keeps its own weight.
@@ -73,28 +100,76 @@ std::vector<int> headerEdges(const QString& header, const QFontMetrics& metrics)
 TorgovView::TorgovView(Torgov& window, QWidget* parent)
     : WindowView(window, parent), torgov_(window) {
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(8, 8, 8, 8);
-  grid->setSpacing(6);
-  grid->addWidget(&statusFrame(), 0, 0, 2, 1);
-  grid->addWidget(&exchangeFrame(), 0, 1, 1, 2);
+  grid->setContentsMargins(8, 4, 8, 4);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(3);
+  // The status above the bank on the left; the exchange above the trading
+  // frame on the right. Each side is about as high as the other.
+  grid->addWidget(&statusFrame(), 0, 0);
+  grid->addWidget(&bankFrame(), 1, 0);
+  grid->addWidget(&exchangeFrame(), 0, 1);
   grid->addWidget(&tradingFrame(), 1, 1);
-  grid->addWidget(&bankFrame(), 1, 2);
+  // Height to spare goes to the exchange and the status lines, width to the
+  // exchange and the trading frame; the bank keeps its own size.
+  grid->setRowStretch(0, 1);
+  grid->setColumnStretch(1, 1);
 
   Torgov& t = torgov_;
   auto& endTurn = as<QPushButton>(t.cmdendturn);
   QFont strong = endTurn.font();
   strong.setBold(true);
   endTurn.setFont(strong);
-  grid->addLayout(buttonRow({&t.cmdendturn, &t.cmdobshestvo, &t.cmdup, &t.cmdzdorovie,
-                             &t.cmdhospital, &t.cmdkazino}),
-                  2, 0, 1, 3);
-  grid->addLayout(
-      buttonRow({&t.cmdsave, &t.cmdload, &t.vmdhelp2, &t.cmdabout, &t.cmdnew, &t.cmdexit}), 3, 0, 1,
-      3);
-  grid->addWidget(widget(t.txthelp), 4, 0, 1, 3);
+  // The career and the doctor's buttons come and go; their places stay.
+  for (Control* comes : {&t.cmdup, &t.cmdzdorovie, &t.cmdhospital}) keepPlace(*widget(*comes));
+  // The season's own moves above; the doctor's and the program's below.
+  grid->addLayout(buttonRow({&t.cmdendturn, &t.cmdobshestvo, &t.cmdup, &t.cmdkazino}, {}), 2, 0, 1,
+                  2);
+  grid->addLayout(buttonRow({&t.cmdzdorovie, &t.cmdhospital}, {&t.cmdsave, &t.cmdload, &t.vmdhelp2,
+                                                               &t.cmdabout, &t.cmdnew, &t.cmdexit}),
+                  3, 0, 1, 2);
+  grid->addWidget(widget(t.txthelp), 4, 0, 1, 2);
   focusFirst(endTurn);
 
   for (Control* frame : {&t.frminfo, &t.frmbank, &t.frmbirza, &t.frmkp}) boldTitle(*widget(*frame));
+
+  // The exchange frame asks for no more than its smallest table; whatever
+  // the window gives it beyond that, the table grows into.
+  drawExchangeAt(kSmallestPoints);
+  exchangeGrid_->invalidate();
+  exchange_->setMinimumSize(exchange_->minimumSizeHint());
+  exchange_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  exchange_->installEventFilter(this);
+}
+
+QSize TorgovView::openingSize() const {
+  QSize room = kWishedSize;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    room = screen->availableSize() - QSize(kBorders, kTitleBar);
+  return kWishedSize.boundedTo(room).expandedTo(minimumSizeHint());
+}
+
+void TorgovView::showEvent(QShowEvent* event) {
+  WindowView::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  // The first time it shows, the window stands wholly on the screen.
+  QWidget* frame = window();
+  const QScreen* screen = frame->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect outer = frame->frameGeometry();
+  if (room.contains(outer)) return;
+  QPoint at = outer.topLeft();
+  at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - outer.width())));
+  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - outer.height())));
+  frame->move(at);
+}
+
+bool TorgovView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == exchange_ && event->type() == QEvent::Resize)
+    // After the frame's own layout has taken the new size.
+    QTimer::singleShot(0, this, &TorgovView::fitExchange);
+  return WindowView::eventFilter(watched, event);
 }
 
 QGroupBox& TorgovView::statusFrame() {
@@ -102,17 +177,26 @@ QGroupBox& TorgovView::statusFrame() {
   auto& frame = as<QGroupBox>(t.frminfo);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
+  grid->setVerticalSpacing(1);
   int line = 0;
   for (const StatusRow& row : kStatusPanel) {
     const Torgov::StatusControls& controls = t.statusControls[index(row.id)];
     auto& box = as<QLineEdit>(*controls.box);
+    // Every box as wide as the widest sum, names and seasons too.
+    const int boxWidth = [&box] {
+      QLineEdit money;
+      showAsNumber(money, kMoneyDigits);
+      return money.minimumWidth();
+    }();
     if (row.figure) showAsNumber(box, kMoneyDigits);
+    box.setFixedWidth(boxWidth);
     grid->addWidget(widget(*controls.label), line, 0);
     grid->addWidget(&box, line, 1);
     ++line;
   }
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(line, 1);
+  // The lines share the frame's height evenly; the boxes stand right beside
+  // their labels.
+  grid->setColumnStretch(2, 1);
   return frame;
 }
 
@@ -121,6 +205,7 @@ QGroupBox& TorgovView::bankFrame() {
   auto& frame = as<QGroupBox>(t.frmbank);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
+  grid->setVerticalSpacing(1);
   // Deposits on the left, loans on the right, each listed from the top.
   constexpr int kDeposit = 0;
   constexpr int kLoan = 3;
@@ -149,64 +234,120 @@ QGroupBox& TorgovView::bankFrame() {
 
 QGroupBox& TorgovView::exchangeFrame() {
   Torgov& t = torgov_;
-  auto& frame = as<QGroupBox>(t.frmbirza);
-  auto* grid = new QGridLayout(&frame);
-  tighten(*grid);
-  grid->setHorizontalSpacing(0);
+  exchange_ = &as<QGroupBox>(t.frmbirza);
+  exchangeGrid_ = new QGridLayout(exchange_);
+  tighten(*exchangeGrid_);
+  exchangeGrid_->setHorizontalSpacing(0);
 
   // The header marks its columns with '|'; each column of boxes is laid out
   // under its mark, so the header heads the table it stands over.
-  auto& header = as<QLabel>(t.Label1);
-  header.setFont(digitFont());
-  header.setMargin(0);
-  header.setIndent(0);
-  const std::vector<int> edges = headerEdges(header.text(), QFontMetrics(header.font()));
-  const int columns = static_cast<int>(edges.size());
-  grid->addWidget(&header, 0, 0, 1, columns);
-  for (int column = 0, left = 0; column < columns; ++column) {
-    grid->setColumnMinimumWidth(column, edges[static_cast<std::size_t>(column)] - left);
-    left = edges[static_cast<std::size_t>(column)];
-  }
-  grid->setColumnStretch(columns, 1);
-  const auto width = [&](int column) {
-    const int right = edges[static_cast<std::size_t>(column)];
-    const int left = column == 0 ? 0 : edges[static_cast<std::size_t>(column - 1)];
-    return right - left - kColumnGap;
-  };
+  exchangeHeader_ = &as<QLabel>(t.Label1);
+  exchangeHeader_->setMargin(0);
+  exchangeHeader_->setIndent(0);
+  exchangeHeader_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  const int columns = static_cast<int>(kExchangeColumns);
+  exchangeGrid_->addWidget(exchangeHeader_, 0, 0, 1, columns);
+  // Room the table cannot fill is left at its right; its rows share the
+  // height.
+  exchangeGrid_->setColumnStretch(columns, 1);
 
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
     const Torgov::CompanyControls& row = t.companyControls[i];
     const int line = static_cast<int>(i) + 1;
     auto* trade = new QHBoxLayout;
     trade->setSpacing(4);
-    auto& buy = as<QPushButton>(*row.cmdp);
-    buy.setFixedWidth(width(0) - kMinusWidth - trade->spacing());
-    trade->addWidget(&minus(as<QPushButton>(*row.cmdm)));
-    trade->addWidget(&buy);
+    ExchangeRow shown{&as<QPushButton>(*row.cmdm), &as<QPushButton>(*row.cmdp), {}};
+    trade->addWidget(shown.sell);
+    trade->addWidget(shown.buy);
     trade->addStretch(1);
-    grid->addLayout(trade, line, 0);
+    exchangeGrid_->addLayout(trade, line, 0);
     int column = 1;
     for (Control* box :
          {row.txtdahod, row.txtstoimost, row.txtstoimostakcii, row.txtprodazaakcii, row.txtpr}) {
-      auto& shown = as<QLineEdit>(*box);
-      showAsNumber(shown, column + 1 == columns ? kPercentDigits : kMoneyDigits);
-      shown.setMinimumWidth(0);
-      shown.setFixedWidth(width(column));
-      grid->addWidget(&shown, line, column, Qt::AlignLeft);
+      auto& number = as<QLineEdit>(*box);
+      number.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      exchangeGrid_->addWidget(&number, line, column, Qt::AlignLeft);
+      shown.boxes.push_back(&number);
       ++column;
     }
+    exchangeRows_.push_back(shown);
   }
-  return frame;
+  return *exchange_;
 }
 
+void TorgovView::drawExchangeAt(qreal points) {
+  if (points == exchangePoints_) return;
+  exchangePoints_ = points;
+  // Plain type: the frame's bold title is not handed down.
+  QFont digits = sized(digitFont(), points);
+  digits.setBold(false);
+  QFont caption = sized(captionFont(), points);
+  caption.setBold(false);
+  exchangeHeader_->setFont(digits);
+  const std::vector<int> edges = headerEdges(exchangeHeader_->text(), QFontMetrics(digits));
+  for (int column = 0, left = 0; column < static_cast<int>(edges.size()); ++column) {
+    exchangeGrid_->setColumnMinimumWidth(column, edges[static_cast<std::size_t>(column)] - left);
+    left = edges[static_cast<std::size_t>(column)];
+  }
+  const auto width = [&](std::size_t column) {
+    const int right = edges[column];
+    const int left = column == 0 ? 0 : edges[column - 1];
+    return right - left - kColumnGap;
+  };
+  const int minusWidth = static_cast<int>(std::lround(kMinusWidth * points / 10.0));
+  for (const ExchangeRow& row : exchangeRows_) {
+    row.sell->setFont(caption);
+    minus(*row.sell, minusWidth);
+    row.buy->setFont(caption);
+    row.buy->setFixedWidth(width(0) - minusWidth - 4);
+    for (std::size_t column = 1; column <= row.boxes.size(); ++column) {
+      QLineEdit& box = *row.boxes[column - 1];
+      box.setFont(digits);
+      box.setMinimumWidth(0);
+      box.setFixedWidth(width(column));
+    }
+  }
+}
+
+QSize TorgovView::exchangeTableAt(qreal points) const {
+  const QFont digits = sized(digitFont(), points);
+  const QFontMetrics metrics(digits);
+  const std::vector<int> edges = headerEdges(exchangeHeader_->text(), metrics);
+  // One row is as high as the taller of a button and a box in that type.
+  QPushButton button(QStringLiteral("0"));
+  button.setFont(sized(captionFont(), points));
+  QLineEdit box;
+  box.setFont(digits);
+  const int row = std::max(button.sizeHint().height(), box.sizeHint().height());
+  const int spacing = exchangeGrid_->verticalSpacing();
+  const int rows = static_cast<int>(kCompanyCount);
+  return {edges.back(), metrics.height() + rows * (row + spacing)};
+}
+
+void TorgovView::fitExchange() {
+  const QSize room = exchangeGrid_->contentsRect().size();
+  if (room.isEmpty()) return;
+  qreal best = kSmallestPoints;
+  for (qreal points = kSmallestPoints + kPointStep; points <= kLargestPoints;
+       points += kPointStep) {
+    const QSize table = exchangeTableAt(points);
+    if (table.width() > room.width() || table.height() > room.height()) break;
+    best = points;
+  }
+  if (best == exchangePoints_) return;
+  drawExchangeAt(best);
+  exchangeGrid_->invalidate();
+  exchangeGrid_->activate();
+}
 QGroupBox& TorgovView::tradingFrame() {
   Torgov& t = torgov_;
   auto& frame = as<QGroupBox>(t.frmkp);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
+  grid->setVerticalSpacing(1);
   // Businesses on the left; personal items, workers and staff on the right.
-  constexpr int kBusinesses = 0;
-  constexpr int kOthers = 4;
+  constexpr int kBusinesses = 1;
+  constexpr int kOthers = 5;
   grid->setColumnMinimumWidth(kOthers - 1, 10);
   int businessRow = 0;
   int otherRow = 0;
@@ -231,18 +372,21 @@ QGroupBox& TorgovView::tradingFrame() {
   place(t.cmdraboci, t.cmdrabocisell, t.txtcenarabochego, otherRow, kOthers);
   for (const Torgov::StaffControls& row : t.staffControls)
     place(*row.cmd, *row.chk, *row.txtcena, otherRow, kOthers);
-  // Spare width goes between the two groups and after them, evenly.
+  // Spare width goes before, between and after the two groups, evenly.
+  grid->setColumnStretch(kBusinesses - 1, 1);
   grid->setColumnStretch(kOthers - 1, 1);
   grid->setColumnStretch(kOthers + 3, 1);
   grid->setRowStretch(std::max(businessRow, otherRow), 1);
   return frame;
 }
 
-QBoxLayout* TorgovView::buttonRow(std::initializer_list<Control*> buttons) {
+QBoxLayout* TorgovView::buttonRow(std::initializer_list<Control*> left,
+                                  std::initializer_list<Control*> right) {
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
-  for (Control* button : buttons) row->addWidget(widget(*button));
+  for (Control* button : left) row->addWidget(widget(*button));
   row->addStretch(1);
+  for (Control* button : right) row->addWidget(widget(*button));
   return row;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "binder_test.h"
+#include "layout_test.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -16,6 +17,10 @@ int main(int argc, char* argv[]) {
   {
     torgov::testing::PlatformTest platform;
     failed += QTest::qExec(&platform, argc, argv);
+  }
+  {
+    torgov::testing::LayoutTest layout;
+    failed += QTest::qExec(&layout, argc, argv);
   }
   return failed == 0 ? 0 : 1;
 }
