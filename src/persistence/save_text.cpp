@@ -88,7 +88,7 @@ std::vector<Line> lineTable() {
   for (const StaffRow& row : kStaff)
     v.push_back({std::string(row.stem), {"наличие " + of(row), n}});
   for (const CompanyRow& row : kCompanies)
-    v.push_back({"novost" + std::string(row.stem), {"оценка новостей о " + of(row), f}});
+    v.push_back({"novost" + std::string(row.stem), {"оценка новостей о компании " + of(row), f}});
   const std::vector<Line> middle = {{"brosokbirza", {"бросок для новостей биржи", m}},
                                     {"srokjizni", {"срок жизни", m}},
                                     {"zdorovie", {"здоровье", n}},
