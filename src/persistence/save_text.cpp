@@ -60,6 +60,7 @@ struct Line {
 // The lines in the order the game writes them: the variable each holds and
 // what the player is told it holds.
 std::vector<Line> lineTable() {
+  // The genders, short: the table reads as a list of words.
   constexpr Gender m = Gender::Masculine;
   constexpr Gender f = Gender::Feminine;
   constexpr Gender n = Gender::Neuter;
@@ -106,20 +107,19 @@ std::vector<Line> lineTable() {
     for (std::size_t i = kBusinessCount; i < kAssetCount; ++i) v.push_back(line(kAssets[i]));
   };
   const auto marker = [](const AssetRow& r) {
-    return Line{std::string(r.stem), {"наличие " + of(r), Gender::Neuter}};
+    return Line{std::string(r.stem), {"наличие " + of(r), n}};
   };
   const auto price = [](const AssetRow& r) {
-    return Line{std::string(r.cena), {"цена " + of(r), Gender::Feminine}};
+    return Line{std::string(r.cena), {"цена " + of(r), f}};
   };
   const auto upkeep = [](const AssetRow& r) {
-    return Line{"rashod" + std::string(r.stem),
-                {"расход " + of(r) + " в сезон", Gender::Masculine}};
+    return Line{"rashod" + std::string(r.stem), {"расход " + of(r) + " в сезон", m}};
   };
   const auto income = [](const AssetRow& r) {
-    return Line{"dohod" + std::string(r.stem), {"доход " + of(r) + " в сезон", Gender::Masculine}};
+    return Line{"dohod" + std::string(r.stem), {"доход " + of(r) + " в сезон", m}};
   };
   const auto paid = [](const AssetRow& r) {
-    return Line{"pokupka" + std::string(r.stem), {"цена покупки " + of(r), Gender::Feminine}};
+    return Line{"pokupka" + std::string(r.stem), {"цена покупки " + of(r), f}};
   };
 
   businesses(marker);
