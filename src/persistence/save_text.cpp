@@ -1,7 +1,9 @@
 #include "persistence/save_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/cp1251.h"
@@ -12,35 +14,119 @@ namespace torgov::save_text {
 
 namespace {
 
-// The variable names in the order the game writes them.
-std::vector<std::string> lineNames() {
-  std::vector<std::string> v = {
-      "sloznost", "imia",   "vozrast",        "nalichnie", "nedvizimost",    "bank",
-      "procenti", "kredit", "godikredita",    "rabocii",   "dohod",          "all",
-      "god",      "sezon",  "nazvaniesezona", "rashod",    "nomerrabochego", "cenarabochego"};
-  for (const StaffRow& row : kStaff) v.push_back("cena" + std::string(row.stem));
-  v.push_back("normakredita");
-  for (const StaffRow& row : kStaff) v.push_back(std::string(row.stem));
-  for (const CompanyRow& row : kCompanies) v.push_back("novost" + std::string(row.stem));
-  for (const char* name : {"brosokbirza", "srokjizni", "zdorovie", "brosokzdorovie", "polozenie",
-                           "vybory", "brosokdraka", "vershina"})
-    v.push_back(name);
+// The owned things as the descriptions need them, in the genitive: "цена
+// бара", "наличие охраны". One row per member, in the order of its family.
+struct AssetWord {
+  Asset id;
+  std::string_view genitive;
+};
+struct StaffWord {
+  Staff id;
+  std::string_view genitive;
+};
+
+// clang-format off
+constexpr std::array<AssetWord, kAssetCount> kAssetWords{{
+    {Asset::bar, "бара"}, {Asset::zabegalovka, "забегаловки"}, {Asset::dom, "дома"},
+    {Asset::hotel3, "трёхзвёздочного отеля"}, {Asset::hotel4, "четырёхзвёздочного отеля"},
+    {Asset::hotel5, "пятизвёздочного отеля"}, {Asset::airport, "аэропорта"},
+    {Asset::fabrika, "фабрики"}, {Asset::zavod, "завода"}, {Asset::motocikl, "мотоцикла"},
+    {Asset::car, "машины"}, {Asset::home, "квартиры"}, {Asset::willa, "виллы"},
+    {Asset::air, "самолёта"}, {Asset::castle, "дворца"},
+}};
+constexpr std::array<StaffWord, kStaffCount> kStaffWords{{
+    {Staff::vrach, "врача"}, {Staff::advokat, "адвоката"}, {Staff::ohrana, "охраны"},
+}};
+// clang-format on
+static_assert(matchesEnum(kAssetWords), "one word per asset, in enum order");
+static_assert(matchesEnum(kStaffWords), "one word per staff member, in enum order");
+
+std::string of(const AssetRow& row) {
+  return std::string(kAssetWords[index(row.id)].genitive);
+}
+std::string of(const StaffRow& row) {
+  return std::string(kStaffWords[index(row.id)].genitive);
+}
+// A company by the name on its button.
+std::string of(const CompanyRow& row) {
+  return std::string(row.caption);
+}
+
+struct Line {
+  std::string name;
+  Description said;
+};
+
+// The lines in the order the game writes them: the variable each holds and
+// what the player is told it holds.
+std::vector<Line> lineTable() {
+  // The genders, short: the table reads as a list of words.
+  constexpr Gender m = Gender::Masculine;
+  constexpr Gender f = Gender::Feminine;
+  constexpr Gender n = Gender::Neuter;
+  constexpr Gender pl = Gender::Plural;
+  std::vector<Line> v = {{"sloznost", {"сложность", f}},
+                         {"imia", {"имя игрока", n}},
+                         {"vozrast", {"возраст", m}},
+                         {"nalichnie", {"наличные", pl}},
+                         {"nedvizimost", {"стоимость недвижимости", f}},
+                         {"bank", {"сумма в банке", f}},
+                         {"procenti", {"проценты по вкладу", pl}},
+                         {"kredit", {"кредит", m}},
+                         {"godikredita", {"число лет в долгу", n}},
+                         {"rabocii", {"число рабочих", n}},
+                         {"dohod", {"доход в сезон", m}},
+                         {"all", {"состояние", n}},
+                         {"god", {"год", m}},
+                         {"sezon", {"номер сезона", m}},
+                         {"nazvaniesezona", {"название сезона", n}},
+                         {"rashod", {"расход в сезон", m}},
+                         {"nomerrabochego", {"число нанятых рабочих", n}},
+                         {"cenarabochego", {"цена рабочего", f}}};
+  for (const StaffRow& row : kStaff)
+    v.push_back({"cena" + std::string(row.stem), {"цена " + of(row), f}});
+  v.push_back({"normakredita", {"предел кредита", m}});
+  for (const StaffRow& row : kStaff)
+    v.push_back({std::string(row.stem), {"наличие " + of(row), n}});
+  for (const CompanyRow& row : kCompanies)
+    v.push_back({"novost" + std::string(row.stem), {"оценка новостей о компании " + of(row), f}});
+  const std::vector<Line> middle = {{"brosokbirza", {"бросок для новостей биржи", m}},
+                                    {"srokjizni", {"срок жизни", m}},
+                                    {"zdorovie", {"здоровье", n}},
+                                    {"brosokzdorovie", {"бросок для здоровья", m}},
+                                    {"polozenie", {"положение в обществе", n}},
+                                    {"vybory", {"число лет после выборов", n}},
+                                    {"brosokdraka", {"бросок для уличной драки", m}},
+                                    {"vershina", {"отметка о вершине общества", f}}};
+  v.insert(v.end(), middle.begin(), middle.end());
   // The businesses come first in the asset table, the personal items after.
-  const auto businesses = [&v](auto field) {
-    for (std::size_t i = 0; i < kBusinessCount; ++i) v.push_back(field(kAssets[i]));
+  const auto businesses = [&v](auto line) {
+    for (std::size_t i = 0; i < kBusinessCount; ++i) v.push_back(line(kAssets[i]));
   };
-  const auto items = [&v](auto field) {
-    for (std::size_t i = kBusinessCount; i < kAssetCount; ++i) v.push_back(field(kAssets[i]));
+  const auto items = [&v](auto line) {
+    for (std::size_t i = kBusinessCount; i < kAssetCount; ++i) v.push_back(line(kAssets[i]));
   };
-  const auto marker = [](const AssetRow& r) { return std::string(r.stem); };
-  const auto price = [](const AssetRow& r) { return std::string(r.cena); };
-  const auto upkeep = [](const AssetRow& r) { return "rashod" + std::string(r.stem); };
-  const auto income = [](const AssetRow& r) { return "dohod" + std::string(r.stem); };
-  const auto paid = [](const AssetRow& r) { return "pokupka" + std::string(r.stem); };
+  const auto marker = [](const AssetRow& r) {
+    return Line{std::string(r.stem), {"наличие " + of(r), n}};
+  };
+  const auto price = [](const AssetRow& r) {
+    return Line{std::string(r.cena), {"цена " + of(r), f}};
+  };
+  const auto upkeep = [](const AssetRow& r) {
+    return Line{"rashod" + std::string(r.stem), {"расход " + of(r) + " в сезон", m}};
+  };
+  const auto income = [](const AssetRow& r) {
+    return Line{"dohod" + std::string(r.stem), {"доход " + of(r) + " в сезон", m}};
+  };
+  const auto paid = [](const AssetRow& r) {
+    return Line{"pokupka" + std::string(r.stem), {"цена покупки " + of(r), f}};
+  };
 
   businesses(marker);
-  v.push_back("rashodrabochego(51)");
-  for (const StaffRow& row : kStaff) v.push_back("rashod" + std::string(row.stem));
+  // The wage of a worker one past the most that can be hired.
+  v.push_back({"rashodrabochego(51)", {"зарплата 51-го рабочего", f}});
+  for (const StaffRow& row : kStaff)
+    v.push_back({"rashod" + std::string(row.stem), {"зарплата " + of(row), f}});
   businesses(price);
   businesses(upkeep);
   businesses(income);
@@ -49,8 +135,16 @@ std::vector<std::string> lineNames() {
   items(upkeep);
   items(paid);
   items(price);
-  for (const char* prefix : {"stoimost", "stoimostakcii", "prodazaakcii", "dahod", "pr"})
-    for (const CompanyRow& row : kCompanies) v.push_back(prefix + std::string(row.stem));
+  const std::array<std::pair<const char*, Description>, 5> exchange{{
+      {"stoimost", {"стоимость компании ", f}},
+      {"stoimostakcii", {"цена 1 процента акций ", f}},
+      {"prodazaakcii", {"цена продажи 1 процента акций ", f}},
+      {"dahod", {"доход от акций ", m}},
+      {"pr", {"процент акций ", m}},
+  }};
+  for (const auto& [prefix, said] : exchange)
+    for (const CompanyRow& row : kCompanies)
+      v.push_back({prefix + std::string(row.stem), {said.text + of(row), said.gender}});
   return v;
 }
 
@@ -68,15 +162,16 @@ LineForm formOf(VarType type) {
 }
 
 std::array<Field, kLineCount> buildFields() {
-  const std::vector<std::string> names = lineNames();
+  std::vector<Line> lines = lineTable();
   // A name that is not in the registry, or a line too many or too few, is a
   // fault of the program itself: no file could be read or written right.
-  if (names.size() != kLineCount) std::abort();
+  if (lines.size() != kLineCount) std::abort();
   std::array<Field, kLineCount> table;
   for (std::size_t i = 0; i < kLineCount; ++i) {
-    const std::optional<VarElement> element = findElement(names[i]);
+    const std::optional<VarElement> element = findElement(lines[i].name);
     if (!element) std::abort();
-    table[i] = {names[i], *element, formOf(element->desc->type)};
+    table[i] = {std::move(lines[i].name), std::move(lines[i].said), *element,
+                formOf(element->desc->type)};
   }
   return table;
 }
@@ -172,15 +267,49 @@ Bounds widthOf(VarType type) {
   return type == VarType::I16 ? Bounds{kI16Min, kI16Max} : Bounds{kI32Min, kI32Max};
 }
 
+// "должна" for "сложность", "должны" for "наличные".
+std::string_view must(Gender gender) {
+  switch (gender) {
+    case Gender::Masculine:
+      return "должен";
+    case Gender::Feminine:
+      return "должна";
+    case Gender::Neuter:
+      return "должно";
+    case Gender::Plural:
+      break;
+  }
+  return "должны";
+}
+
+// What a number line must hold, said the same whichever way it went wrong:
+// a letter, a number past any variable, a value play cannot reach.
+std::string integerRule(const Field& field) {
+  const Bounds& bounds = field.element.desc->bounds;
+  const Bounds width = widthOf(field.element.desc->type);
+  const std::int64_t lo = std::max(bounds.lo, width.lo);
+  const std::int64_t hi = std::min(bounds.hi, width.hi);
+  const Description& said = field.said;
+  // An owned thing's marker: 1 owned, 0 not.
+  if (lo == 0 && hi == 1) return said.text + " отмечается 0 или 1";
+  std::string rule = said.text + " " + std::string(must(said.gender)) + " быть ";
+  // A few values are named one by one: "1, 2 или 3".
+  if (hi - lo < 4) {
+    for (std::int64_t v = lo; v <= hi; ++v)
+      rule += (v == lo ? "" : v == hi ? " или " : ", ") + num(v);
+    return rule;
+  }
+  return rule + "целым числом от " + num(lo) + " до " + num(hi);
+}
+
 // One line into its field of `state`; the problem if it holds no value the
 // field may take.
 std::optional<LoadProblem> readLine(const Field& field, std::string_view line, int lineNo,
                                     GameState& state) {
-  const auto refuse = [&](const std::string& what) {
-    return LoadProblem{lineNo, what + " (" + field.name + ")"};
-  };
+  const auto refuse = [lineNo](std::string what) { return LoadProblem{lineNo, std::move(what)}; };
   if (const auto stray = strayByte(line))
-    return refuse("недопустимый символ с кодом " + num(*stray));
+    return refuse("недопустимый символ с кодом " + num(*stray) + " там, где " +
+                  std::string(must(field.said.gender)) + " быть " + field.said.text);
   const VarRef ref = field.element.bind(state);
   const Bounds& bounds = field.element.desc->bounds;
   switch (field.form) {
@@ -189,13 +318,15 @@ std::optional<LoadProblem> readLine(const Field& field, std::string_view line, i
       // Only a name the game itself would take can be saved again as it is.
       if (bounds.text == TextRule::PlayerName) {
         const std::string why = ref.text->empty() ? "пустое имя" : nameProblem(*ref.text);
-        if (!why.empty()) return refuse("такое имя игра не сохранит: " + why);
+        if (!why.empty()) return refuse(field.said.text + " не годится: " + why);
       }
       return std::nullopt;
     }
     case LineForm::Flag: {
       const std::string_view word = trimBlanks(line);
-      if (word != "True" && word != "False") return refuse("ожидалось True или False");
+      if (word != "True" && word != "False")
+        return refuse(field.said.text + " " + std::string(must(field.said.gender)) +
+                      " быть True или False");
       *ref.i16 = word == "True" ? kTrue : kFalse;
       return std::nullopt;
     }
@@ -203,13 +334,10 @@ std::optional<LoadProblem> readLine(const Field& field, std::string_view line, i
       break;
   }
   std::int64_t n = 0;
-  if (!readNumeral(line, n)) return refuse("ожидалось целое число");
+  if (!readNumeral(line, n)) return refuse(integerRule(field));
   const Bounds width = widthOf(ref.type);
-  if (n < width.lo || n > width.hi)
-    return refuse("число вне пределов " + num(width.lo) + ".." + num(width.hi));
-  if (n < bounds.lo || n > bounds.hi)
-    return refuse("значение " + num(n) + " вне допустимых пределов " + num(bounds.lo) + ".." +
-                  num(bounds.hi));
+  if (n < width.lo || n > width.hi || n < bounds.lo || n > bounds.hi)
+    return refuse(integerRule(field));
   if (ref.type == VarType::I16)
     *ref.i16 = static_cast<std::int16_t>(n);
   else
@@ -278,13 +406,13 @@ std::variant<GameState, LoadProblem> decode(std::string_view bytes) {
 std::optional<LoadProblem> check(const GameState& s) {
   const RuleLines& lines = ruleLines();
   if (s.rabocii != s.nomerrabochego)
-    return LoadProblem{lines.nomerrabochego,
-                       "нанятых рабочих " + num(s.nomerrabochego) + ", а в строке " +
-                           num(lines.rabocii) + " рабочих " + num(s.rabocii) + " (nomerrabochego)"};
+    return LoadProblem{lines.nomerrabochego, "рабочих нанято " + num(s.nomerrabochego) +
+                                                 ", а в строке " + num(lines.rabocii) + " их " +
+                                                 num(s.rabocii)};
   if (const std::string_view expected = seasonName(s.sezon); s.nazvaniesezona != expected)
     return LoadProblem{lines.nazvaniesezona, "сезон " + num(s.sezon) + " называется «" +
                                                  std::string(expected) + "», а не «" +
-                                                 s.nazvaniesezona + "» (nazvaniesezona)"};
+                                                 s.nazvaniesezona + "»"};
   // The workers' wages are not in the file: what the owned assets and staff
   // do not explain of the expense is theirs, and no wage is wider than 16 bits.
   std::int64_t explained = 0;
@@ -295,7 +423,7 @@ std::optional<LoadProblem> check(const GameState& s) {
   const std::int64_t workers = s.nomerrabochego;
   if (workers > 0 && s.rashod - explained > kI16Max * workers)
     return LoadProblem{lines.rashod,
-                       "расход " + num(s.rashod) + " не сходится с тем, чем вы владеете (rashod)"};
+                       "расход " + num(s.rashod) + " не сходится с тем, чем вы владеете"};
   return std::nullopt;
 }
 

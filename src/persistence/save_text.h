@@ -26,9 +26,21 @@ inline constexpr std::size_t kLineCount = 166;
 // as True/False, a text as it is.
 enum class LineForm { Integer, Flag, Text };
 
+// The grammatical gender of what a line holds: the words about it agree with
+// it ("сложность должна быть", "наличные должны быть").
+enum class Gender { Masculine, Feminine, Neuter, Plural };
+
+// What a line holds, in the player's words: "наличные", "цена бара",
+// "процент акций Microsoft". A refused line is explained by these alone.
+struct Description {
+  std::string text;
+  Gender gender = Gender::Masculine;
+};
+
 // One line of the file: the variable element it holds, found once.
 struct Field {
-  std::string name;  // as messages name it: "nalichnie", "rashodrabochego(51)"
+  std::string name;  // the variable's own name, never shown: "rashodrabochego(51)"
+  Description said;  // what the player is told the line holds
   VarElement element;
   LineForm form = LineForm::Integer;
 };
@@ -36,7 +48,8 @@ struct Field {
 // Every line in file order.
 const std::array<Field, kLineCount>& fields();
 
-// One problem found in a file; line 0 means the whole file.
+// One problem found in a file; line 0 means the whole file. `what` says, in
+// the player's words, what the line should hold or what does not agree.
 struct LoadProblem {
   int line = 0;
   std::string what;

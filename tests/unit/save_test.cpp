@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -129,79 +130,80 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
       {"empty", "", "строк в файле 0, а нужно 166"},
       {"cut after 100 lines", cut(100), "строк в файле 100, а нужно 166"},
       {"cut inside a number", cutInNumber, "строк в файле 121, а нужно 166"},
-      {"cut inside a boolean", cutInBoolean, "строка 43: ожидалось True или False (vershina)"},
+      {"cut inside a boolean", cutInBoolean,
+       "строка 43: отметка о вершине общества должна быть True или False"},
       {"one line too many", joinLines(good) + " 0 \r\n", "строк в файле больше 166"},
       {"an empty line at the end", joinLines(good) + "\r\n", "строк в файле больше 166"},
       {"a letter in a number", withLine(good, 4, " 98l499 "),
-       "строка 4: ожидалось целое число (nalichnie)"},
-      {"an empty number", withLine(good, 3, ""), "строка 3: ожидалось целое число (vozrast)"},
-      {"a fraction", withLine(good, 5, " 10.5 "), "строка 5: ожидалось целое число (nedvizimost)"},
+       "строка 4: наличные должны быть целым числом от -2147483648 до 2147483647"},
+      {"an empty number", withLine(good, 3, ""),
+       "строка 3: возраст должен быть целым числом от -32768 до 32767"},
+      {"a fraction", withLine(good, 5, " 10.5 "),
+       "строка 5: стоимость недвижимости должна быть целым числом от -2147483648 до 2147483647"},
       {"a business marker 2", withLine(good, 44, " 2 "),
-       "строка 44: значение 2 вне допустимых пределов 0..1 (bar)"},
+       "строка 44: наличие бара отмечается 0 или 1"},
       {"a staff marker -1", withLine(good, 23, "-1 "),
-       "строка 23: значение -1 вне допустимых пределов 0..1 (vrach)"},
+       "строка 23: наличие врача отмечается 0 или 1"},
       {"an item marker 2", withLine(good, 98, " 2 "),
-       "строка 98: значение 2 вне допустимых пределов 0..1 (castle)"},
+       "строка 98: наличие дворца отмечается 0 или 1"},
       {"season 5 with Весна", withLine(good, 14, " 5 "),
-       "строка 14: значение 5 вне допустимых пределов 1..4 (sezon)"},
+       "строка 14: номер сезона должен быть 1, 2, 3 или 4"},
       {"season 2 with Весна", withLine(good, 14, " 2 "),
-       "строка 15: сезон 2 называется «Лето», а не «Весна» (nazvaniesezona)"},
+       "строка 15: сезон 2 называется «Лето», а не «Весна»"},
       {"health 9", withLine(good, 38, " 9 "),
-       "строка 38: значение 9 вне допустимых пределов -5..5 (zdorovie)"},
+       "строка 38: здоровье должно быть целым числом от -5 до 5"},
       {"health -6", withLine(good, 38, "-6 "),
-       "строка 38: значение -6 вне допустимых пределов -5..5 (zdorovie)"},
+       "строка 38: здоровье должно быть целым числом от -5 до 5"},
       {"rank 6", withLine(good, 40, " 6 "),
-       "строка 40: значение 6 вне допустимых пределов 0..5 (polozenie)"},
+       "строка 40: положение в обществе должно быть целым числом от 0 до 5"},
       {"election break 5", withLine(good, 41, " 5 "),
-       "строка 41: значение 5 вне допустимых пределов 0..4 (vybory)"},
-      {"difficulty 0", withLine(good, 1, " 0 "),
-       "строка 1: значение 0 вне допустимых пределов 1..3 (sloznost)"},
+       "строка 41: число лет после выборов должно быть целым числом от 0 до 4"},
+      {"difficulty 0", withLine(good, 1, " 0 "), "строка 1: сложность должна быть 1, 2 или 3"},
       {"51 workers", withLine(good, 10, " 51 "),
-       "строка 10: значение 51 вне допустимых пределов 0..50 (rabocii)"},
+       "строка 10: число рабочих должно быть целым числом от 0 до 50"},
       {"workers and their count apart", joinLines(workersApart),
-       "строка 17: нанятых рабочих 1, а в строке 10 рабочих 3 (nomerrabochego)"},
+       "строка 17: рабочих нанято 1, а в строке 10 их 3"},
       {"news grade 6", withLine(good, 26, " 6 "),
-       "строка 26: значение 6 вне допустимых пределов 0..5 (novostmicrosoft)"},
+       "строка 26: оценка новостей о компании Microsoft должна быть целым числом от 0 до 5"},
       {"a percent of 101", withLine(good, 157, " 101 "),
-       "строка 157: значение 101 вне допустимых пределов 0..100 (prmicrosoft)"},
+       "строка 157: процент акций Microsoft должен быть целым числом от 0 до 100"},
       {"a negative loan", withLine(good, 8, "-1000000 "),
-       "строка 8: значение -1000000 вне допустимых пределов 0..2147483647 (kredit)"},
+       "строка 8: кредит должен быть целым числом от 0 до 2147483647"},
       {"a negative worker price", withLine(good, 18, "-1000 "),
-       "строка 18: значение -1000 вне допустимых пределов 0..2147483647 (cenarabochego)"},
-      {"an empty name", withLine(good, 2, ""),
-       "строка 2: такое имя игра не сохранит: пустое имя (imia)"},
+       "строка 18: цена рабочего должна быть целым числом от 0 до 2147483647"},
+      {"an empty name", withLine(good, 2, ""), "строка 2: имя игрока не годится: пустое имя"},
       {"an expense no worker's wage can explain", joinLines(oneDearWorker),
-       "строка 16: расход 40000 не сходится с тем, чем вы владеете (rashod)"},
+       "строка 16: расход 40000 не сходится с тем, чем вы владеете"},
       {"a percent of -1", withLine(good, 166, "-1 "),
-       "строка 166: значение -1 вне допустимых пределов 0..100 (prkodak)"},
+       "строка 166: процент акций Kodak должен быть целым числом от 0 до 100"},
       {"a bad boolean", withLine(good, 43, "Flase"),
-       "строка 43: ожидалось True или False (vershina)"},
+       "строка 43: отметка о вершине общества должна быть True или False"},
       {"a boolean as a number", withLine(good, 43, "-1"),
-       "строка 43: ожидалось True или False (vershina)"},
+       "строка 43: отметка о вершине общества должна быть True или False"},
       {"a boolean in lower case", withLine(good, 43, "true"),
-       "строка 43: ожидалось True или False (vershina)"},
+       "строка 43: отметка о вершине общества должна быть True или False"},
       {"a byte that is no character", withLine(good, 2, "\xD2\x98\xF1\xF2"),
-       "строка 2: недопустимый символ с кодом 152 (imia)"},
+       "строка 2: недопустимый символ с кодом 152 там, где должно быть имя игрока"},
       {"a zero byte", withLine(good, 6, std::string(" 0\0 ", 4)),
-       "строка 6: недопустимый символ с кодом 0 (bank)"},
+       "строка 6: недопустимый символ с кодом 0 там, где должна быть сумма в банке"},
       {"letters of the page in a number", withLine(good, 7, "\xEF\xFF\xF2\xFC"),
-       "строка 7: ожидалось целое число (procenti)"},
+       "строка 7: проценты по вкладу должны быть целым числом от 0 до 2147483647"},
       {"a name line ending in CR only", joinLines(crOnly),
-       "строка 2: недопустимый символ с кодом 13 (imia)"},
+       "строка 2: недопустимый символ с кодом 13 там, где должно быть имя игрока"},
       {"a huge number", withLine(good, 4, " 99999999999999999999 "),
-       "строка 4: число вне пределов -2147483648..2147483647 (nalichnie)"},
+       "строка 4: наличные должны быть целым числом от -2147483648 до 2147483647"},
       {"a money figure one past its width", withLine(good, 4, " 2147483648 "),
-       "строка 4: число вне пределов -2147483648..2147483647 (nalichnie)"},
+       "строка 4: наличные должны быть целым числом от -2147483648 до 2147483647"},
       {"a count beyond 16 bits", withLine(good, 3, " 32768 "),
-       "строка 3: число вне пределов -32768..32767 (vozrast)"},
+       "строка 3: возраст должен быть целым числом от -32768 до 32767"},
       {"a quoted name with a comma", withLine(good, 2, win1251("\"Пётр, Заречный\"")),
-       "строка 2: такое имя игра не сохранит: запятая (imia)"},
+       "строка 2: имя игрока не годится: запятая"},
       {"a quoted name with a leading blank", withLine(good, 2, win1251("\" Пётр\"")),
-       "строка 2: такое имя игра не сохранит: пробел в начале (imia)"},
+       "строка 2: имя игрока не годится: пробел в начале"},
       {"a name with a quote inside", withLine(good, 2, win1251("Пётр \"Ж\"")),
-       "строка 2: такое имя игра не сохранит: двойная кавычка (imia)"},
+       "строка 2: имя игрока не годится: двойная кавычка"},
       {"another kind of file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
-       "строка 1: ожидалось целое число (sloznost)"},
+       "строка 1: сложность должна быть 1, 2 или 3"},
   };
   ASSERT_GE(cases.size(), 15u);
 
@@ -277,6 +279,24 @@ std::string integerLine(std::int64_t v) {
   return v < 0 ? std::to_string(v) + " " : " " + std::to_string(v) + " ";
 }
 
+// What a number line must hold, after its description: a marker, a few
+// values one by one, or a range.
+std::string allowed(save_text::Gender gender, Range range) {
+  if (range.lo == 0 && range.hi == 1) return " отмечается 0 или 1";
+  const std::map<save_text::Gender, std::string> must = {
+      {save_text::Gender::Masculine, " должен быть "},
+      {save_text::Gender::Feminine, " должна быть "},
+      {save_text::Gender::Neuter, " должно быть "},
+      {save_text::Gender::Plural, " должны быть "},
+  };
+  std::string rule = must.at(gender);
+  if (range.hi - range.lo >= 4)
+    return rule + "целым числом от " + std::to_string(range.lo) + " до " + std::to_string(range.hi);
+  for (std::int64_t v = range.lo; v <= range.hi; ++v)
+    rule += (v == range.lo ? "" : v == range.hi ? " или " : ", ") + std::to_string(v);
+  return rule;
+}
+
 TEST_F(SavedGames, EveryNumberLineKeepsTheRangePlayCanReach) {
   const std::vector<std::string> good = savedLines();
   const auto& fields = save_text::fields();
@@ -300,18 +320,114 @@ TEST_F(SavedGames, EveryNumberLineKeepsTheRangePlayCanReach) {
       const auto* problem = std::get_if<save_text::LoadProblem>(&decoded);
       ASSERT_NE(problem, nullptr) << v;
       EXPECT_EQ(problem->line, line);
-      const bool beyondWidth = v < width.lo || v > width.hi;
-      EXPECT_EQ(problem->what,
-                (beyondWidth ? "число вне пределов " + std::to_string(width.lo) + ".." +
-                                   std::to_string(width.hi)
-                             : "значение " + std::to_string(v) + " вне допустимых пределов " +
-                                   std::to_string(range.lo) + ".." + std::to_string(range.hi)) +
-                    " (" + field.name + ")");
+      EXPECT_EQ(problem->what, field.said.text + allowed(field.said.gender, range));
     }
   }
   // Every marker, price, amount paid, upkeep, income, percent and grade of
   // the file, and the thirteen figures of the game itself.
   EXPECT_EQ(narrowed, 13u + 3 * kStaffCount + 4 * kAssetCount + kBusinessCount + 2 * kCompanyCount);
+}
+
+// The words of a message written in Latin letters and digits: where a
+// variable's name would show.
+std::vector<std::string> latinWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    const bool latin = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (latin) {
+      word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+TEST_F(SavedGames, EveryRefusedLineIsExplainedInThePlayersWordsAtItsOwnLine) {
+  const std::vector<std::string> good = savedLines();
+  const auto& fields = save_text::fields();
+  const auto noVariableName = [](const std::string& what) {
+    for (const std::string& word : latinWords(what))
+      for (const VarDesc& var : registry()) EXPECT_NE(word, var.name) << what;
+  };
+  std::set<std::string> descriptions;
+  std::size_t refusals = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const save_text::Field& field = fields[i];
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    // Two lines told alike would leave the player guessing which is meant.
+    EXPECT_TRUE(descriptions.insert(field.said.text).second) << field.said.text;
+    // Every way this line can be refused.
+    std::vector<std::string> bad = {std::string(" 1\0 ", 4), "\x01", "\x98", "\x7F"};
+    const Bounds& bounds = field.element.desc->bounds;
+    switch (field.form) {
+      case save_text::LineForm::Integer: {
+        const bool wide = field.element.desc->type == VarType::I32;
+        const Range width = wide ? Range{-2147483648LL, 2147483647} : Range{-32768, 32767};
+        for (const char* notANumber : {"", "x", " 1 2 ", "1.5", "+", "True"})
+          bad.emplace_back(notANumber);
+        for (const std::int64_t v : {width.lo - 1, width.hi + 1, bounds.lo - 1, bounds.hi + 1})
+          bad.push_back(integerLine(v));
+        bad.emplace_back(" 99999999999999999999 ");
+        break;
+      }
+      case save_text::LineForm::Flag:
+        for (const char* notAFlag : {"", "-1", "0", "true", "FALSE", "Tru"})
+          bad.emplace_back(notAFlag);
+        break;
+      case save_text::LineForm::Text:
+        if (bounds.text == TextRule::PlayerName)
+          for (const char* name : {"", "\"Пётр, Заречный\"", "\" Пётр\"", "Пётр \"Ж\""})
+            bad.push_back(win1251(name));
+        break;
+    }
+    for (const std::string& line : bad) {
+      const auto decoded = save_text::decode(withLine(good, i + 1, line));
+      const auto* problem = std::get_if<save_text::LoadProblem>(&decoded);
+      if (problem == nullptr) {
+        ADD_FAILURE() << "accepted: " << line;
+        continue;
+      }
+      ++refusals;
+      EXPECT_EQ(problem->line, static_cast<int>(i) + 1) << line;
+      EXPECT_NE(problem->what.find(field.said.text), std::string::npos) << problem->what;
+      noVariableName(problem->what);
+    }
+  }
+  EXPECT_GT(refusals, 166u * 4);
+
+  // The rules that span lines, and the file's length.
+  std::vector<std::string> workersApart = good;
+  workersApart[9] = " 3 ";
+  std::vector<std::string> seasonApart = good;
+  seasonApart[13] = " 2 ";
+  std::vector<std::string> dearWorker = good;
+  dearWorker[9] = dearWorker[16] = " 1 ";
+  dearWorker[15] = " 40000 ";
+  struct Whole {
+    std::string bytes;
+    int line;
+  };
+  const std::vector<Whole> wholes = {
+      {joinLines(workersApart), 17},
+      {joinLines(seasonApart), 15},
+      {joinLines(dearWorker), 16},
+      {joinLines(std::vector<std::string>(good.begin(), good.begin() + 100)), 0},
+      {joinLines(good) + " 0 \r\n", 0},
+  };
+  for (const Whole& w : wholes) {
+    auto decoded = save_text::decode(w.bytes);
+    std::optional<save_text::LoadProblem> problem;
+    if (auto* p = std::get_if<save_text::LoadProblem>(&decoded))
+      problem = *p;
+    else
+      problem = save_text::check(std::get<GameState>(decoded));
+    ASSERT_TRUE(problem.has_value()) << w.line;
+    EXPECT_EQ(problem->line, w.line) << problem->what;
+    noVariableName(problem->what);
+  }
 }
 
 TEST_F(SavedGames, TheReadingRulesTakeWhatTheFormatAllows) {
