@@ -188,10 +188,16 @@ QGroupBox& TorgovView::statusFrame() {
       showAsNumber(money, kMoneyDigits);
       return money.minimumWidth();
     }();
-    if (row.figure) showAsNumber(box, kMoneyDigits);
-    box.setFixedWidth(boxWidth);
     grid->addWidget(widget(*controls.label), line, 0);
-    grid->addWidget(&box, line, 1);
+    if (row.figure) {
+      showAsNumber(box, kMoneyDigits);
+      box.setFixedWidth(boxWidth);
+      grid->addWidget(&box, line, 1);
+    } else {
+      // A name or a season may take the frame's whole width.
+      box.setMinimumWidth(boxWidth);
+      grid->addWidget(&box, line, 1, 1, 2);
+    }
     ++line;
   }
   // The lines share the frame's height evenly; the boxes stand right beside
