@@ -12,12 +12,12 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "windows/program.h"
-#include "windows/torgov.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"
 #include "ui/window_view.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov::ui {
 
@@ -221,6 +221,8 @@ QWidget* QtPlatform::makeShell(WindowView& view, bool modal) {
   } else {
     auto* window = new WindowShell(view);
     connect(window, &WindowShell::closeRequested, this, close);
+    const Window* shown = view.binder().window();
+    window->setClosesOnEscape(shown != nullptr && shown != shown->program().torgov());
     shell = window;
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen())

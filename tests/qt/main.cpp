@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "binder_test.h"
+#include "ui/look.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  torgov::ui::speakRussian();
   if (argc == 2 && std::strcmp(argv[1], torgov::testing::kCloseMainWindow) == 0)
     return torgov::testing::closeMainWindow();
   int failed = 0;
