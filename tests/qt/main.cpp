@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "binder_test.h"
+#include "keys_test.h"
 #include "ui/look.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,10 @@ int main(int argc, char* argv[]) {
   {
     torgov::testing::BinderTest binder;
     failed += QTest::qExec(&binder, argc, argv);
+  }
+  {
+    torgov::testing::KeysTest keys;
+    failed += QTest::qExec(&keys, argc, argv);
   }
   {
     torgov::testing::PlatformTest platform;
