@@ -11,6 +11,7 @@ packages=(
   g++
   make
   qt6-base-dev
+  qt6-translations-l10n
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

@@ -19,6 +19,7 @@
 
 #include "season/news.h"
 #include "tools/canned_platform.h"
+#include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/window_view.h"
 #include "windows/program.h"
@@ -204,6 +205,7 @@ int main(int argc, char* argv[]) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  torgov::ui::speakRussian();
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   if (!dir.mkpath(QStringLiteral("."))) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);

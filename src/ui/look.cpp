@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
+#include <algorithm>
 
 namespace torgov::ui {
 
@@ -33,12 +37,32 @@ void applyLook() {
   QApplication::setFont(captionFont());
 }
 
+bool speakRussian() {
+  // Installed once: the application keeps it to the end.
+  static QTranslator* installed = nullptr;
+  if (installed != nullptr) return true;
+  if (QCoreApplication::instance() == nullptr) return false;
+  auto* qtTexts = new QTranslator(QCoreApplication::instance());
+  if (!qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete qtTexts;
+    return false;
+  }
+  QCoreApplication::installTranslator(qtTexts);
+  installed = qtTexts;
+  return true;
+}
+
 void showAsNumber(QLineEdit& box, int digits) {
   box.setFont(digitFont());
   box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const QFontMetrics metrics(box.font());
-  // Room for the digits plus the frame and text margins of the box.
-  box.setMinimumWidth(metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) + 14);
+  // A thin space parts every three digits; the sign needs none.
+  const int separators = std::max(0, digits - 1) / 3;
+  const int text = metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) +
+                   separators * metrics.horizontalAdvance(QChar(0x2009));
+  // Room for the figure plus the frame and text margins of the box.
+  box.setMinimumWidth(text + 14);
 }
 
 }  // namespace torgov::ui

@@ -269,6 +269,8 @@ QWidget* QtPlatform::makeShell(WindowView& view, bool modal) {
   } else {
     auto* window = new WindowShell(view);
     connect(window, &WindowShell::closeRequested, this, close);
+    const Window* shown = view.binder().window();
+    window->setClosesOnEscape(shown != nullptr && shown != shown->program().torgov());
     shell = window;
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen())

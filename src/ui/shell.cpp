@@ -1,6 +1,7 @@
 #include "ui/shell.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "ui/window_view.h"
@@ -40,6 +41,14 @@ WindowShell::WindowShell(WindowView& view) : view_(view) {
 void WindowShell::closeEvent(QCloseEvent* event) {
   event->ignore();
   emit closeRequested();
+}
+
+void WindowShell::keyPressEvent(QKeyEvent* event) {
+  if (closesOnEscape_ && event->matches(QKeySequence::Cancel)) {
+    emit closeRequested();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace torgov::ui

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "core/control.h"
 #include "ui/pictures.h"
@@ -18,6 +21,16 @@
 namespace torgov::ui {
 
 namespace {
+
+// A thin space parts the groups of three digits on the screen.
+constexpr QChar kGroupSeparator(0x2009);
+// The red of a negative figure: dark enough to read on the white box.
+const QColor kNegative(0xC0, 0x00, 0x00);
+// Where the keys that press a button are kept for its tool tip.
+constexpr char kKeysProperty[] = "torgovKeys";
+// QLineEdit's own room between its frame and its text.
+constexpr int kLineMarginX = 2;
+constexpr int kLineMarginY = 1;
 
 QStringList qtItems(const std::vector<std::string>& items) {
   QStringList list;
@@ -41,7 +54,7 @@ QWidget* make(const Control& control, QWidget& parent) {
     }
     case ControlKind::TextBox:
       if (control.multiline()) return new QPlainTextEdit(&parent);
-      return new QLineEdit(&parent);
+      return new TextLine(&parent);
     case ControlKind::Label: {
       auto* label = new QLabel(&parent);
       label->setTextFormat(Qt::PlainText);
@@ -85,7 +98,74 @@ void setItems(QListWidget& list, const Control& control) {
   list.setCurrentRow(control.listIndex());
 }
 
+void showButtonCaption(QPushButton& button, const QString& caption) {
+  button.setText(caption);
+  const QString keys = button.property(kKeysProperty).toString();
+  if (!keys.isEmpty()) button.setToolTip(caption + QStringLiteral(" (") + keys + QLatin1Char(')'));
+}
+
+// A box the player cannot type into is skipped by Tab; a click still puts
+// the keyboard there, to select and copy.
+void setLocked(QWidget& box, bool locked, bool wasLocked) {
+  if (locked == wasLocked) return;
+  box.setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 }  // namespace
+
+QString groupedFigure(const QString& text) {
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  const QString digits = negative ? text.mid(1) : text;
+  if (digits.isEmpty()) return {};
+  for (const QChar c : digits)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+  QString figure = negative ? QStringLiteral("-") : QString();
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) figure += kGroupSeparator;
+    figure += digits[i];
+  }
+  return figure;
+}
+
+TextLine::TextLine(QWidget* parent) : QLineEdit(parent) {}
+
+void TextLine::setFigure(const QString& figure) {
+  if (figure == figure_) return;
+  figure_ = figure;
+  update();
+}
+
+QString TextLine::shownText() const {
+  if (figure_.isEmpty() || hasSelectedText()) return text();
+  return figure_;
+}
+
+QColor TextLine::shownColor() const {
+  if (!figure_.isEmpty() && negative()) return kNegative;
+  return palette().color(QPalette::Text);
+}
+
+void TextLine::paintEvent(QPaintEvent* event) {
+  if (figure_.isEmpty() || hasSelectedText()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  room = room.marginsRemoved(textMargins());
+  room.adjust(kLineMarginX, kLineMarginY, -kLineMarginX, -kLineMarginY);
+  painter.setPen(shownColor());
+  const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+  painter.drawText(room, static_cast<int>(across | Qt::AlignVCenter), figure_);
+}
+
+void nameKeys(QWidget& button, const QString& keys) {
+  button.setProperty(kKeysProperty, keys);
+  if (auto* push = qobject_cast<QPushButton*>(&button)) showButtonCaption(*push, push->text());
+}
 
 QWidget* createWidget(const Control& control, QWidget& parent) {
   QWidget* widget = make(control, parent);
@@ -99,7 +179,7 @@ void showControl(const Control& control, QWidget& widget) {
   const QString caption = qt(control.caption());
   switch (control.kind()) {
     case ControlKind::CommandButton:
-      static_cast<QPushButton&>(widget).setText(caption);
+      showButtonCaption(static_cast<QPushButton&>(widget), caption);
       break;
     case ControlKind::CheckBox:
     case ControlKind::OptionButton: {
@@ -118,7 +198,12 @@ void showControl(const Control& control, QWidget& widget) {
           // A long text is read from its beginning, unless the player is at it.
           if (!line->hasFocus()) line->setCursorPosition(0);
         }
+        setLocked(*line, control.locked(), line->isReadOnly());
         line->setReadOnly(control.locked());
+        // Only the figures the player reads are grouped; what he types stays
+        // as typed.
+        if (auto* figures = qobject_cast<TextLine*>(line))
+          figures->setFigure(control.locked() ? groupedFigure(text) : QString());
       } else if (auto* page = qobject_cast<QPlainTextEdit*>(&widget)) {
         if (page->toPlainText() != text) page->setPlainText(text);
         page->setReadOnly(control.locked());

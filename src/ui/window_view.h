@@ -3,10 +3,14 @@
 // arranges; it never holds a text or a rule of the game.
 #pragma once
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "ui/binder.h"
+
+class QPushButton;
 
 namespace torgov {
 class Control;
@@ -31,14 +35,28 @@ class WindowView : public QWidget {
   // The size the window opens at.
   virtual QSize openingSize() const { return sizeHint(); }
 
+  // The buttons Enter presses when no other button has the keyboard; of
+  // several, the first one shown when the window shows.
+  void setDefaultButtons(std::vector<QPushButton*> buttons);
+  // `keys` press `button` as a click does, while it is shown and no other
+  // window is modal over this one; its tool tip names them.
+  void addShortcut(QPushButton& button, const QKeySequence& keys);
+
+  // The widgets Tab moves through, in the order it does: the ones shown that
+  // take the keyboard by Tab, as they are read on the screen.
+  std::vector<QWidget*> tabChain() const;
+
  protected:
   // The widget that has the keyboard when the window first shows.
   void focusFirst(QWidget& widget) { first_ = &widget; }
   void showEvent(QShowEvent* event) override;
+  // Tab and Shift+Tab from any widget inside follow tabChain().
+  bool focusNextPrevChild(bool next) override;
 
  private:
   Binder* binder_;
   QPointer<QWidget> first_;
+  std::vector<QPointer<QPushButton>> defaults_;
 };
 
 }  // namespace torgov::ui

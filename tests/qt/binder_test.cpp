@@ -690,10 +690,11 @@ void browseForAGame(Game& game, QWidget& modal, const std::filesystem::path& roo
   QVERIFY(child<QLabel>(modal, "Label2").isVisible());
   QVERIFY(child<QLabel>(modal, "Label1").isHidden());
 
-  // Enter opens the folder by its whole path and presses no button: no
-  // button of the dialog is its default.
+  // Enter opens the folder by its whole path and presses no button, though
+  // the load button is the dialog's default.
   for (const QPushButton* button : modal.findChildren<QPushButton*>())
-    QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+    QVERIFY2(button->isDefault() == (button->objectName() == QStringLiteral("cmdload")),
+             qPrintable(button->objectName()));
   folders.setCurrentRow(1);
   QTest::keyClick(&folders, Qt::Key_Return);
   QCOMPARE(dialog.Dirsave.text(), games.string());

@@ -3,16 +3,23 @@
 #include <cstring>
 
 #include "binder_test.h"
+#include "keys_test.h"
 #include "layout_test.h"
+#include "ui/look.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  torgov::ui::speakRussian();
   if (argc == 2 && std::strcmp(argv[1], torgov::testing::kCloseMainWindow) == 0)
     return torgov::testing::closeMainWindow();
   int failed = 0;
   {
     torgov::testing::BinderTest binder;
     failed += QTest::qExec(&binder, argc, argv);
+  }
+  {
+    torgov::testing::KeysTest keys;
+    failed += QTest::qExec(&keys, argc, argv);
   }
   {
     torgov::testing::PlatformTest platform;
