@@ -127,8 +127,9 @@ void KeysTest::tabFollowsTheMainWindowAsRead() {
     QVERIFY2(round.count(name(control)) == (expected ? 1 : 0), control->name().c_str());
   }
 
-  // Read from the top: the exchange row by row, the trade frame line by line
-  // across its two columns, the bank, the two rows of buttons.
+  // Read frame by frame, as the frames stand: the exchange row by row, then
+  // the bank below the status panel, the trade frame line by line across its
+  // two columns, the two rows of buttons.
   const auto& microsoft = t.companyControls[0];
   // Read from the top: the round as it starts at the first button.
   QStringList fromTop = round.mid(round.indexOf(name(microsoft.cmdm)));
@@ -138,11 +139,10 @@ void KeysTest::tabFollowsTheMainWindowAsRead() {
   const auto& bar = t.assetControls[static_cast<std::size_t>(Asset::bar)];
   const auto& moto = t.assetControls[static_cast<std::size_t>(Asset::motocikl)];
   const auto& zabeg = t.assetControls[static_cast<std::size_t>(Asset::zabegalovka)];
-  const std::vector<const Control*> order{microsoft.cmdm, microsoft.cmdp,  ibm.cmdm,
-                                          bar.cmd,        bar.chk,         moto.cmd,
-                                          moto.chk,       zabeg.cmd,       &t.cmdnormakredita,
-                                          &t.cmdendturn,  &t.cmdobshestvo, &t.cmdkazino,
-                                          &t.cmdsave,     &t.cmdload,      &t.cmdexit};
+  const std::vector<const Control*> order{
+      microsoft.cmdm,  microsoft.cmdp, ibm.cmdm,   &t.cmdnormakredita, bar.cmd,
+      bar.chk,         moto.cmd,       moto.chk,   zabeg.cmd,          &t.cmdendturn,
+      &t.cmdobshestvo, &t.cmdkazino,   &t.cmdsave, &t.cmdload,         &t.cmdexit};
   for (std::size_t i = 1; i < order.size(); ++i)
     QVERIFY2(at(order[i - 1]) < at(order[i]), order[i]->name().c_str());
   // From the last button Tab comes round to the top.
@@ -258,7 +258,9 @@ void KeysTest::shortcutsPressTheirButtons() {
   press(*shell, Qt::Key_F5);
   QCOMPARE(t.s.sezon, static_cast<std::int16_t>(season + 1));
 
-  // Ctrl+S and Ctrl+O: the dialog in its mode, left by Escape.
+  // Ctrl+S and Ctrl+O: the dialog in its mode, left by Escape. As if the
+  // season had been saved, so that loading asks nothing first.
+  t.s.nesohraneno = kFalse;
   for (const bool saving : {true, false}) {
     shell = &activeMain(game);
     std::int16_t mode = kFalse;
