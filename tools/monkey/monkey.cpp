@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -194,6 +195,9 @@ class MonkeyPlatform final : public support::TestPlatform {
   }
 
   std::int64_t games = 0;
+  // What the run reached, for its summary: modal windows by name, games
+  // saved and loaded.
+  std::map<std::string, std::int64_t>* reached = nullptr;
 
   float rnd(const char*) override {
     // The ends of the range now and then, where rounding turns.
@@ -220,6 +224,15 @@ class MonkeyPlatform final : public support::TestPlatform {
     const Answer a = static_cast<Answer>(answers_.below(3));
     journal_.confirm(a);
     return a;
+  }
+  void showModal(Window& window) override {
+    if (reached != nullptr) ++(*reached)[window.name()];
+    TestPlatform::showModal(window);
+  }
+  bool writeFile(const std::string& path, const std::string& bytes) override {
+    const bool written = TestPlatform::writeFile(path, bytes);
+    if (written && reached != nullptr) ++(*reached)["saved"];
+    return written;
   }
   void showModeless(Window& window) override {
     if (window.name() == Torgov::kName) ++games;
@@ -281,6 +294,7 @@ class Monkey {
   std::int64_t runActions_ = 0;
   std::int64_t finishedGames_ = 0;
   std::int64_t runs_ = 0;
+  std::map<std::string, std::int64_t> reached_;
   int depth_ = 0;
   std::uint64_t innermost_ = 0;  // the serial of the modal window being driven
 };
@@ -363,6 +377,8 @@ void Monkey::perform(const Candidate& c) {
     case Candidate::Kind::click:
       journal_.command("click " + name);
       c.control->click();
+      // A load that went through closes the dialog.
+      if (name == "savegame.cmdload" && !platform_->isShown(w)) ++reached_["loaded"];
       break;
     case Candidate::Kind::hover:
       journal_.command("hover " + name);
@@ -492,6 +508,7 @@ void Monkey::playProgram() {
   Program program(platform);
   platform.attach(program);
   platform.setModalDriver([this](Window& w, std::uint64_t serial) { drive(w, serial); });
+  platform.reached = &reached_;
   platform_ = &platform;
   program_ = &program;
   struct Done {
@@ -546,8 +563,9 @@ void Monkey::report(const std::vector<Violation>& violations) {
   }
   const std::string scenario = journal_.scenario(title, checks);
   fs::create_directories(options_.out);
-  const fs::path file = options_.out / ("monkey-" + std::to_string(options_.seed) + "-" +
-                                        std::to_string(actions_) + ".scn");
+  const std::string which = violations.empty() ? "witness" : std::to_string(actions_);
+  const fs::path file =
+      options_.out / ("monkey-" + std::to_string(options_.seed) + "-" + which + ".scn");
   std::ofstream(file, std::ios::binary) << scenario;
   std::cout << "seed " << options_.seed << ", action " << actions_ << " (" << runActions_
             << " into this program run): replay in " << file.string() << "\n";
@@ -576,6 +594,9 @@ int Monkey::run() {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::cout << (status == 0 ? "clean" : "FOUND") << ": " << actions_ << " actions, " << games()
             << " games, " << runs_ << " program runs, " << seconds << " s\n";
+  std::cout << "reached:";
+  for (const auto& [what, times] : reached_) std::cout << " " << what << " " << times;
+  std::cout << "\n";
   return status;
 }
 
