@@ -491,6 +491,8 @@ void Monkey::drive(Window& window, std::uint64_t serial) {
 }
 
 void Monkey::playProgram() {
+  // The last run's folder goes; only a finding's is left to look at.
+  if (!root_.empty()) fs::remove_all(root_);
   ++runs_;
   root_ = fs::temp_directory_path() /
           ("torgov-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(runs_));
