@@ -1021,6 +1021,30 @@ TEST_F(AtomicWrite, ANameThatFitsTheFileSystemIsWrittenOneTooLongFailsCleanly) {
   EXPECT_EQ(entries(), std::vector<std::string>{fits});
 }
 
+// ---- the saved games kept with the sources ----------------------------
+
+// The fuzzer starts from these seeds as from real saved games: each must be
+// one the loader takes, or the search starts from refusals.
+TEST(SavedGameSeeds, EverySeedIsAGameTheLoaderTakes) {
+  fs::path root = fs::absolute(__FILE__);
+  while (root.has_parent_path() && root != root.parent_path() &&
+         !fs::is_directory(root / "fuzz" / "corpus"))
+    root = root.parent_path();
+  std::size_t seeds = 0;
+  for (const auto& e : fs::directory_iterator(root / "fuzz" / "corpus")) {
+    SCOPED_TRACE(e.path().filename().string());
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto decoded = save_text::decode(bytes);
+    const GameState* game = std::get_if<GameState>(&decoded);
+    ASSERT_NE(game, nullptr) << std::get<save_text::LoadProblem>(decoded).what;
+    const std::optional<save_text::LoadProblem> problem = save_text::check(*game);
+    EXPECT_FALSE(problem.has_value()) << "line " << problem->line << ": " << problem->what;
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 2u);
+}
+
 // ---- the code page ----------------------------------------------------
 
 // The string literals of a source file that hold more than ASCII.
