@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <system_error>
 
 namespace torgov {
@@ -46,14 +50,77 @@ bool Platform::fileExists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
+namespace {
+
+// The temporary files of a save are named ".trg" and digits, as many as the
+// target's name leaves room for (at least one, at most six), so a temporary is
+// never longer than the name of any saved game: a name that fits the file
+// system with its extension has room for its temporary too.
+class TemporaryNames {
+ public:
+  explicit TemporaryNames(const fs::path& target)
+      : folder_(target.parent_path()),
+        digits_(std::clamp<std::size_t>(target.filename().string().size(), kPrefix.size() + 1,
+                                        kPrefix.size() + 6) -
+                kPrefix.size()),
+        start_(randomStart()) {}
+
+  // The names to try in turn: from a random start, counting up, so that every
+  // name of the width comes round before any comes again.
+  std::string name(std::uint64_t attempt) const {
+    std::string name(kPrefix);
+    std::uint64_t value = start_ + attempt;
+    for (std::size_t i = 0; i < digits_; ++i, value /= 10)
+      name += static_cast<char>('0' + value % 10);
+    return (folder_ / name).string();
+  }
+
+ private:
+  static constexpr std::string_view kPrefix = ".trg";
+
+  // From a generator of its own: saving takes no draws from the game's
+  // random numbers.
+  static std::uint64_t randomStart() {
+    static std::mt19937_64 engine = [] {
+      std::random_device device;
+      const auto ticks =
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+      std::seed_seq seed{device(), device(), static_cast<unsigned>(::getpid()),
+                         static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
+      return std::mt19937_64(seed);
+    }();
+    // Small enough that counting up from it never wraps.
+    return engine() >> 8;
+  }
+
+  fs::path folder_;
+  std::size_t digits_;
+  std::uint64_t start_;
+};
+
+// How many names are tried before the save gives up: every name of a single
+// digit, and enough of the wider ones that only a folder crowded with old
+// temporaries refuses.
+constexpr std::uint64_t kAttempts = 100;
+
+}  // namespace
+
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
   // A save that fails half-way must not cost the player the game saved there
   // before: the old file is replaced only by a complete new one. The standard
   // streams cannot force the bytes to the disk before the rename, so the
   // file is written with the system's own calls.
-  const std::string temporary = path + ".tmp~";
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  const TemporaryNames names{fs::path(path)};
+  std::string temporary;
+  int fd = -1;
+  // A name already taken (an old temporary, another game saving now, any
+  // file at all) is passed over and never touched; any other refusal ends
+  // the save.
+  for (std::uint64_t attempt = 0; fd < 0 && attempt < kAttempts; ++attempt) {
+    temporary = names.name(attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
   bool whole = true;
   std::size_t done = 0;
@@ -71,6 +138,13 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
   if (!whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
+  }
+  // The rename itself reaches the disk with the folder's own entry.
+  const fs::path folder = fs::path(path).parent_path();
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

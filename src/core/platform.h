@@ -68,10 +68,11 @@ class Platform {
 };
 
 // Writes a whole file so that it ends up either holding all of `bytes` or
-// exactly as it was: the bytes go to a temporary file beside the target
-// (the target's name with ".tmp~" added), reach the disk, and only then is
-// the temporary renamed over the target. False, with the temporary removed,
-// when any step fails.
+// exactly as it was: the bytes go to a new temporary file beside the target
+// (".trg" and a few random digits: no longer than the name of any saved
+// game, so a name that fits the file system leaves room for it), reach
+// the disk, and only then is the temporary renamed over the target. False,
+// with the temporary removed, when any step fails.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace torgov

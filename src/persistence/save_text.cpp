@@ -189,6 +189,7 @@ struct RuleLines {
   int nomerrabochego = lineOf("nomerrabochego");
   int nazvaniesezona = lineOf("nazvaniesezona");
   int rashod = lineOf("rashod");
+  int dohod = lineOf("dohod");
 };
 
 const RuleLines& ruleLines() {
@@ -413,15 +414,26 @@ std::optional<LoadProblem> check(const GameState& s) {
     return LoadProblem{lines.nazvaniesezona, "сезон " + num(s.sezon) + " называется «" +
                                                  std::string(expected) + "», а не «" +
                                                  s.nazvaniesezona + "»"};
+  // The season income is what the owned businesses and the shares earn, and
+  // nothing else: every purchase and sale moves it by exactly its own part.
+  std::int64_t earned = 0;
+  for (std::size_t i = 0; i < kAssetCount; ++i)
+    if (isBusiness(kAssets[i].id) && s.assets[i].marker == 1) earned += s.assets[i].dohod;
+  for (const CompanyState& c : s.companies) earned += c.dahod;
+  if (s.dohod != earned)
+    return LoadProblem{lines.dohod,
+                       "доход " + num(s.dohod) + " не сходится с тем, чем вы владеете"};
   // The workers' wages are not in the file: what the owned assets and staff
-  // do not explain of the expense is theirs, and no wage is wider than 16 bits.
+  // do not explain of the expense is theirs. A wage is never below zero nor
+  // wider than 16 bits, and without workers nothing is left unexplained.
   std::int64_t explained = 0;
   for (const AssetState& a : s.assets)
     if (a.marker == 1) explained += a.rashod;
   for (const StaffState& m : s.staff)
     if (m.marker == 1) explained += m.rashod;
+  const std::int64_t wages = std::int64_t{s.rashod} - explained;
   const std::int64_t workers = s.nomerrabochego;
-  if (workers > 0 && s.rashod - explained > kI16Max * workers)
+  if (wages < 0 || wages > kI16Max * workers)
     return LoadProblem{lines.rashod,
                        "расход " + num(s.rashod) + " не сходится с тем, чем вы владеете"};
   return std::nullopt;

@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
@@ -185,17 +184,12 @@ std::optional<std::string> QtPlatform::readFile(const std::string& path) {
 }
 
 bool QtPlatform::writeFile(const std::string& path, const std::string& bytes) {
-  // QSaveFile writes a temporary file beside the target and renames it over
-  // the target only when everything was written: a failed save never damages
-  // an existing one.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  // The same write as everywhere in the game: a short temporary beside the
+  // target, on the disk before it is renamed over the target, so a failed
+  // save never damages an existing one. (QSaveFile's own temporary name is
+  // longer than the target's and fails for names near the file system's
+  // limit.)
+  return writeFileAtomically(path, bytes);
 }
 
 void QtPlatform::endProgram() {

@@ -1,5 +1,6 @@
 #include "windows/save_dialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
@@ -138,6 +139,19 @@ void savegame::cmdsave_Click() {
   const std::string& typed = txtsavegame.text();
   if (typed.empty() || (typed.size() == kExtension.size() && endsWithExtension(typed))) {
     platform.messageBox("Нет имени", "Введите имя записываемой игры", Icon::Stop);
+    return;
+  }
+  // A control character (a zero byte, a tab, a line end) cannot stand in a
+  // file name the player could see or type again; a zero byte would even cut
+  // the name short and save under another file.
+  if (std::any_of(typed.begin(), typed.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+      })) {
+    platform.messageBox("Имя файла",
+                        "В имени файла не должно быть управляющих знаков (табуляции, перевода "
+                        "строки и подобных)",
+                        Icon::Stop);
     return;
   }
   // The folder is chosen in the list; a name that names another folder would

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <variant>
@@ -480,16 +481,15 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
     if (ref.type == VarType::I32) *ref.i32 = 100000 + static_cast<std::int32_t>(i) * 997;
     if (ref.type == VarType::I16) *ref.i16 = static_cast<std::int16_t>(1000 + i);
   }
-  // The figures that may be negative in play come back negative too.
+  // The figures that may be negative in play come back negative too: the
+  // season income is, with shares of bankrupt companies.
   g.s.nalichnie = -123456;
   g.s.nedvizimost = -7;
-  g.s.dohod = -98765;
   g.s.all = -1;
   for (CompanyState& c : g.s.companies) {
-    c.stoimost = -400000;
-    c.stoimostakcii = -1000;
-    c.prodazaakcii = -400;
-    c.dahod = -40;
+    c.stoimost = -40000000;
+    c.stoimostakcii = -100000;
+    c.prodazaakcii = -40000;
   }
   program.state().imia = "Фёдор Ёлкин ";
   program.state().sloznost = 3;
@@ -508,7 +508,16 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
     g.s.companies[k].novost = static_cast<std::int16_t>(k % 6);
     g.s.companies[k].pr = static_cast<std::int32_t>(k * 11);
+    g.s.companies[k].dahod = -4000 * g.s.companies[k].pr;
   }
+  // The season figures follow from what is owned, as the loader demands: the
+  // hotel's income and the shares', the upkeep of the hotel and the plane,
+  // the lawyer's wage and seven workers' wages.
+  g.s.dohod = g.s.asset(Asset::hotel4).dohod;
+  for (const CompanyState& c : g.s.companies) g.s.dohod += c.dahod;
+  ASSERT_LT(g.s.dohod, 0);
+  g.s.rashod = g.s.asset(Asset::hotel4).rashod + g.s.asset(Asset::air).rashod +
+               g.s.member(Staff::advokat).rashod + 7 * 1234;
   const std::string bytes = win1251(save_text::encode(program.state()));
   std::vector<std::string> expected;
   for (const save_text::Field& field : fields)
@@ -546,19 +555,19 @@ TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
   EXPECT_EQ(f.txtvremia.text(), "Зима    " + expected[12]);
 }
 
-TEST_F(SavedGames, WorkersWagesAreSharedOutNeverBelowZero) {
+TEST_F(SavedGames, WorkersWagesAreSharedOutEvenly) {
   std::vector<std::string> lines = savedLines();
   lines[9] = lines[16] = " 2 ";  // two workers
   lines[43] = " 1 ";             // a bar
   lines[65] = " 630 ";           // whose upkeep is 630
-  lines[15] = " 100 ";           // of a season expense that is smaller still
+  lines[15] = " 730 ";           // of a season expense of 730
   ASSERT_TRUE(load(joinLines(lines)));
-  EXPECT_EQ(var("rashodrabochego(1)"), "0");
-  EXPECT_EQ(var("rashodrabochego(2)"), "0");
-  EXPECT_EQ(var("rashod"), "100");
+  EXPECT_EQ(var("rashodrabochego(1)"), "50");
+  EXPECT_EQ(var("rashodrabochego(2)"), "50");
+  EXPECT_EQ(var("rashod"), "730");
   game().cmdrabocisell_Click();
   game().cmdrabocisell_Click();
-  EXPECT_EQ(var("rashod"), "100");
+  EXPECT_EQ(var("rashod"), "630");
 
   // 10 dollars over three workers: 4, 3 and 3.
   lines[9] = lines[16] = " 3 ";
@@ -568,6 +577,199 @@ TEST_F(SavedGames, WorkersWagesAreSharedOutNeverBelowZero) {
   EXPECT_EQ(var("rashodrabochego(1)"), "4");
   EXPECT_EQ(var("rashodrabochego(2)"), "3");
   EXPECT_EQ(var("rashodrabochego(3)"), "3");
+}
+
+// ---- the season figures against what is owned -------------------------
+
+// Line numbers (1-based) of the figures the cross-checks read.
+enum : std::size_t {
+  kWorkersLine = 10,
+  kIncomeLine = 11,
+  kExpenseLine = 16,
+  kHiredLine = 17,
+  kDoctorLine = 23,
+  kDoctorWageLine = 54,
+  kBarLine = 44,
+  kBarUpkeepLine = 66,
+  kBarIncomeLine = 75,
+  kMotorcycleLine = 93,
+  kMotorcycleUpkeepLine = 99,
+  kMicrosoftIncomeLine = 147,
+};
+
+TEST_F(SavedGames, TheLineNumbersOfTheCrossChecksAreTheFilesOwn) {
+  const auto& fields = save_text::fields();
+  const std::map<std::size_t, std::string> names = {
+      {kWorkersLine, "rabocii"},
+      {kIncomeLine, "dohod"},
+      {kExpenseLine, "rashod"},
+      {kHiredLine, "nomerrabochego"},
+      {kDoctorLine, "vrach"},
+      {kDoctorWageLine, "rashodvrach"},
+      {kBarLine, "bar"},
+      {kBarUpkeepLine, "rashodbar"},
+      {kBarIncomeLine, "dohodbar"},
+      {kMotorcycleLine, "motocikl"},
+      {kMotorcycleUpkeepLine, "rashodmotocikl"},
+      {kMicrosoftIncomeLine, "dahodmicrosoft"},
+  };
+  for (const auto& [line, name] : names) EXPECT_EQ(fields.at(line - 1).name, name) << line;
+}
+
+TEST_F(SavedGames, TheSeasonFiguresMustFollowFromWhatIsOwned) {
+  // A new game owns nothing: it earns and costs nothing.
+  const std::vector<std::string> fresh = savedLines();
+  ASSERT_EQ(fresh[kIncomeLine - 1], " 0 ");
+  ASSERT_EQ(fresh[kExpenseLine - 1], " 0 ");
+  using Edits = std::map<std::size_t, std::string>;
+  struct Case {
+    const char* what;
+    Edits edits;
+    std::string problem;  // empty: the file loads
+  };
+  const std::string income = "строка 11: доход ";
+  const std::string expense = "строка 16: расход ";
+  const std::string apart = " не сходится с тем, чем вы владеете";
+  const std::vector<Case> cases = {
+      {"an income with nothing owned",
+       {{kIncomeLine, " 2147483647 "}},
+       income + "2147483647" + apart},
+      {"an income below nothing", {{kIncomeLine, "-1 "}}, income + "-1" + apart},
+      {"the income of a bar not owned",
+       {{kBarIncomeLine, " 800 "}, {kIncomeLine, " 800 "}},
+       income + "800" + apart},
+      {"the income of a bar owned",
+       {{kBarLine, " 1 "}, {kBarIncomeLine, " 800 "}, {kIncomeLine, " 800 "}},
+       ""},
+      {"a bar owned without its income",
+       {{kBarLine, " 1 "}, {kBarIncomeLine, " 800 "}},
+       income + "0" + apart},
+      {"the income of shares", {{kMicrosoftIncomeLine, " 250 "}, {kIncomeLine, " 250 "}}, ""},
+      {"the loss of shares of a bankrupt",
+       {{kMicrosoftIncomeLine, "-250 "}, {kIncomeLine, "-250 "}},
+       ""},
+      {"shares' income left out", {{kMicrosoftIncomeLine, " 250 "}}, income + "0" + apart},
+      {"an expense with nothing owned and no workers",
+       {{kExpenseLine, " 500 "}},
+       expense + "500" + apart},
+      {"an expense below nothing", {{kExpenseLine, "-1 "}}, expense + "-1" + apart},
+      {"an expense below the bar's upkeep",
+       {{kWorkersLine, " 2 "},
+        {kHiredLine, " 2 "},
+        {kBarLine, " 1 "},
+        {kBarUpkeepLine, " 630 "},
+        {kExpenseLine, " 100 "}},
+       expense + "100" + apart},
+      {"the upkeep of a motorcycle owned",
+       {{kMotorcycleLine, " 1 "}, {kMotorcycleUpkeepLine, " 60 "}, {kExpenseLine, " 60 "}},
+       ""},
+      {"the upkeep of a motorcycle not owned",
+       {{kMotorcycleUpkeepLine, " 60 "}, {kExpenseLine, " 60 "}},
+       expense + "60" + apart},
+      {"a doctor's wage",
+       {{kDoctorLine, " 1 "}, {kDoctorWageLine, " 900 "}, {kExpenseLine, " 900 "}},
+       ""},
+      {"a doctor dismissed, his wage still paid",
+       {{kDoctorWageLine, " 900 "}, {kExpenseLine, " 900 "}},
+       expense + "900" + apart},
+      {"workers hired at no wage",
+       {{kWorkersLine, " 3 "}, {kHiredLine, " 3 "}, {kExpenseLine, " 0 "}},
+       ""},
+      {"three workers at the widest wage",
+       {{kWorkersLine, " 3 "}, {kHiredLine, " 3 "}, {kExpenseLine, " 98301 "}},
+       ""},
+      {"three workers paid past the widest wage",
+       {{kWorkersLine, " 3 "}, {kHiredLine, " 3 "}, {kExpenseLine, " 98302 "}},
+       expense + "98302" + apart},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = fresh;
+    for (const auto& [line, text] : c.edits) lines.at(line - 1) = text;
+    platform.boxes.clear();
+    const bool loaded = load(joinLines(lines));
+    EXPECT_EQ(loaded, c.problem.empty());
+    if (c.problem.empty()) {
+      EXPECT_TRUE(platform.boxes.empty());
+    } else {
+      ASSERT_EQ(platform.boxes.size(), 1u);
+      EXPECT_EQ(platform.boxes[0].text,
+                "Файл game.trg не является сохранённой игрой: " + c.problem + ".");
+    }
+  }
+}
+
+// Any game play makes is one the loader takes: a long mixed run of
+// purchases, sales, hires, dismissals, trades and seasons, saved after every
+// step, each save checked as the loader checks it.
+TEST_F(SavedGames, EveryGamePlayMakesLoadsAgain) {
+  Torgov& t = game();
+  GameState& g = program.state();
+  platform.rngFill = 0.3f;  // quiet seasons: nobody dies, nothing is lost
+  std::mt19937 gen(19990301);
+  auto pick = [&](std::size_t lo, std::size_t hi) {
+    return std::uniform_int_distribution<std::size_t>(lo, hi)(gen);
+  };
+  std::size_t seasons = 0;
+  for (int step = 0; step < 1500; ++step) {
+    if (pick(0, 19) == 0) g.nalichnie = static_cast<std::int32_t>(pick(0, 30000000));
+    const std::size_t a = pick(0, kAssetCount - 1);
+    const std::size_t m = pick(0, kStaffCount - 1);
+    const std::size_t c = pick(0, kCompanyCount - 1);
+    std::string where;
+    switch (pick(0, 10)) {
+      case 0:
+      case 1:
+        t.assetControls[a].cmd->click();
+        where = "buying " + std::string(kAssets[a].stem);
+        break;
+      case 2:
+        t.assetControls[a].chk->click();
+        where = "selling " + std::string(kAssets[a].stem);
+        break;
+      case 3:
+      case 4:
+        t.cmdraboci.click();
+        where = "hiring a worker";
+        break;
+      case 5:
+        t.cmdrabocisell.click();
+        where = "dismissing a worker";
+        break;
+      case 6:
+        t.staffControls[m].cmd->click();
+        where = "hiring " + std::string(kStaff[m].stem);
+        break;
+      case 7:
+        t.staffControls[m].chk->click();
+        where = "dismissing " + std::string(kStaff[m].stem);
+        break;
+      case 8:
+        t.companyControls[c].cmdp->click();
+        where = "buying a share of " + std::string(kCompanies[c].stem);
+        break;
+      case 9:
+        t.companyControls[c].cmdm->click();
+        where = "selling a share of " + std::string(kCompanies[c].stem);
+        break;
+      default:
+        if (seasons == 60) continue;
+        ++seasons;
+        t.cmdendturn.click();
+        if (auto* summary = program.find<et>()) summary->cmdok.click();
+        where = "ending a season";
+        break;
+    }
+    SCOPED_TRACE("step " + std::to_string(step) + ", " + where);
+    ASSERT_EQ(program.torgov(), &t) << "the game ended";
+    platform.boxes.clear();
+    const auto decoded = save_text::decode(win1251(save_text::encode(g)));
+    const GameState* saved = std::get_if<GameState>(&decoded);
+    ASSERT_NE(saved, nullptr);
+    const std::optional<save_text::LoadProblem> problem = save_text::check(*saved);
+    ASSERT_FALSE(problem.has_value()) << "line " << problem->line << ": " << problem->what;
+  }
+  EXPECT_EQ(seasons, 60u);
 }
 
 // The write fails after `written` bytes of the temporary file, as a full disk
@@ -637,6 +839,51 @@ TEST_F(SavedGames, ThePathJoinsDirectoryAndNameWithoutDoublingTheRoot) {
     EXPECT_EQ(platform.files.begin()->first, c.written);
     EXPECT_EQ(program.find<savegame>(), nullptr);
   }
+  fs::remove_all(dir);
+}
+
+TEST_F(SavedGames, ANameWithAControlCharacterIsRefusedAndNothingIsWritten) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("torgov-save-control-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // Files a name cut short at its zero byte would land on, or ask about.
+  std::ofstream(dir / "game", std::ios::binary) << "not a game";
+  std::ofstream(dir / "game.trg", std::ios::binary) << "an old game";
+  const std::vector<std::string> names = {std::string("game\0.trg", 9),
+                                          std::string("game\0", 5),
+                                          std::string("\0", 1),
+                                          "game\tone",
+                                          "game\n",
+                                          "\rgame",
+                                          "\x01",
+                                          "game\x1B",
+                                          "game\x1F",
+                                          "game\x7F"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    platform.boxes.clear();
+    program.state().rezimsave = kTrue;
+    program.state().rezimload = kFalse;
+    savegame& dialog = program.open<savegame>();
+    dialog.Dirsave.select(dir.string());
+    dialog.txtsavegame.type(name);
+    dialog.cmdsave.click();
+    EXPECT_TRUE(platform.files.empty());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, "Имя файла");
+    EXPECT_EQ(platform.boxes[0].icon, Icon::Stop);
+    // The dialog stays for another name.
+    ASSERT_EQ(program.find<savegame>(), &dialog);
+    dialog.cmdexit.click();
+  }
+  EXPECT_EQ(platform.boxes[0].text,
+            "В имени файла не должно быть управляющих знаков (табуляции, перевода строки и "
+            "подобных)");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"game", "game.trg"}));
   fs::remove_all(dir);
 }
 
@@ -731,11 +978,71 @@ TEST_F(AtomicWrite, FailsWithoutTouchingAnythingWhenTheFileCannotBeMade) {
   fs::create_directory(dir / "folder.trg");
   EXPECT_FALSE(writeFileAtomically((dir / "folder.trg").string(), "new"));
   EXPECT_TRUE(fs::is_directory(dir / "folder.trg"));
-  // Something that is not a file stands where the temporary goes.
-  fs::create_directory(target + ".tmp~");
-  EXPECT_FALSE(writeFileAtomically(target, "new"));
   EXPECT_EQ(read(target), "old");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"folder.trg", "game1.trg", "game1.trg.tmp~"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"folder.trg", "game1.trg"}));
+}
+
+TEST_F(AtomicWrite, TheTemporaryPassesOverEveryFileAlreadyThereAndTouchesNone) {
+  // "a.trg" leaves room for one digit after ".trg": ten names in all.
+  const std::string target = (dir / "a.trg").string();
+  std::vector<std::string> others;
+  for (char d = '0'; d <= '8'; ++d) {
+    others.push_back(std::string(".trg") + d);
+    write((dir / others.back()).string(), "another file " + others.back());
+  }
+  const auto othersUntouched = [&] {
+    for (const std::string& name : others)
+      EXPECT_EQ(read((dir / name).string()), "another file " + name);
+  };
+  for (const char* bytes : {"a game", "the same game later"}) {
+    ASSERT_TRUE(writeFileAtomically(target, bytes));
+    EXPECT_EQ(read(target), bytes);
+    othersUntouched();
+  }
+  // Every name taken: the save fails and touches nothing.
+  others.emplace_back(".trg9");
+  write((dir / others.back()).string(), "another file .trg9");
+  EXPECT_FALSE(writeFileAtomically(target, "new"));
+  EXPECT_EQ(read(target), "the same game later");
+  othersUntouched();
+  EXPECT_EQ(entries().size(), 11u);
+}
+
+TEST_F(AtomicWrite, ANameThatFitsTheFileSystemIsWrittenOneTooLongFailsCleanly) {
+  const long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 16);
+  const std::string fits = std::string(static_cast<std::size_t>(longest) - 4, 'n') + ".trg";
+  ASSERT_TRUE(writeFileAtomically((dir / fits).string(), "a game"));
+  EXPECT_EQ(read((dir / fits).string()), "a game");
+  ASSERT_TRUE(writeFileAtomically((dir / fits).string(), "the same game later"));
+  EXPECT_EQ(read((dir / fits).string()), "the same game later");
+  const std::string tooLong = "n" + fits;
+  EXPECT_FALSE(writeFileAtomically((dir / tooLong).string(), "a game"));
+  EXPECT_EQ(entries(), std::vector<std::string>{fits});
+}
+
+// ---- the saved games kept with the sources ----------------------------
+
+// The fuzzer starts from these seeds as from real saved games: each must be
+// one the loader takes, or the search starts from refusals.
+TEST(SavedGameSeeds, EverySeedIsAGameTheLoaderTakes) {
+  fs::path root = fs::absolute(__FILE__);
+  while (root.has_parent_path() && root != root.parent_path() &&
+         !fs::is_directory(root / "fuzz" / "corpus"))
+    root = root.parent_path();
+  std::size_t seeds = 0;
+  for (const auto& e : fs::directory_iterator(root / "fuzz" / "corpus")) {
+    SCOPED_TRACE(e.path().filename().string());
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto decoded = save_text::decode(bytes);
+    const GameState* game = std::get_if<GameState>(&decoded);
+    ASSERT_NE(game, nullptr) << std::get<save_text::LoadProblem>(decoded).what;
+    const std::optional<save_text::LoadProblem> problem = save_text::check(*game);
+    EXPECT_FALSE(problem.has_value()) << "line " << problem->line << ": " << problem->what;
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 2u);
 }
 
 // ---- the code page ----------------------------------------------------
