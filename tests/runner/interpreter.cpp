@@ -41,27 +41,6 @@ bool isCheck(const std::string& verb) {
   throw ScriptFailure{.message = std::move(message), .where = {}};
 }
 
-// What a check reads from a control: a box's text, a check or option
-// button's value, otherwise the caption.
-std::string shownText(const Control& c) {
-  switch (c.kind()) {
-    case ControlKind::TextBox:
-    case ControlKind::DriveList:
-    case ControlKind::DirList:
-    case ControlKind::FileList:
-      return c.text();
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-      return std::to_string(c.value());
-    case ControlKind::CommandButton:
-    case ControlKind::Label:
-    case ControlKind::Frame:
-    case ControlKind::Image:
-      return c.caption();
-  }
-  return c.caption();
-}
-
 std::string listOf(const std::vector<std::string>& items) {
   std::string out = "[";
   for (std::size_t i = 0; i < items.size(); ++i) out += (i ? " " : "") + quote(items[i]);
@@ -114,7 +93,11 @@ std::optional<std::string> readBytes(const std::string& path) {
 
 }  // namespace
 
-Interpreter::Interpreter(const Scenario& scenario) : scenario_(scenario), program_(platform_) {
+Interpreter::Interpreter(const Scenario& scenario, std::unique_ptr<Stage> stage)
+    : scenario_(scenario),
+      stage_(std::move(stage)),
+      platform_(stage_->platform()),
+      program_(platform_) {
   platform_.attach(program_);
   platform_.setModalDriver([this](Window&, std::uint64_t serial) {
     runUntil([this, serial] { return !platform_.isOpen(serial); }, true);
@@ -186,6 +169,7 @@ void Interpreter::runUntil(const std::function<bool()>& done, bool nested) {
     const Active guard{*this};
     try {
       execute(c);
+      if (!ended_) stage_->settle();
     } catch (ScriptFailure& f) {
       // The innermost command still running is the one that failed.
       if (!f.where) f.where = c.where.str();
@@ -280,6 +264,7 @@ Interpreter::Target Interpreter::reachable(const std::string& verb, const std::s
          blocker->name());
   }
   if (!t.control->visible()) fail(what + "the control is hidden");
+  stage_->reach(what, *t.control);
   return t;
 }
 
@@ -290,13 +275,13 @@ void Interpreter::start() {
 }
 
 void Interpreter::click(const Command& c) {
-  reachable("click", c.args[0].text).control->click();
+  stage_->click(*reachable("click", c.args[0].text).control);
 }
 
 void Interpreter::hover(const Command& c) {
   // The mouse passes over whatever lies under it, hidden buttons included
   // (a hint is bound whether or not the button shows yet).
-  resolve(c.args[0].text).control->mouseMove();
+  stage_->hover(*resolve(c.args[0].text).control);
 }
 
 void Interpreter::type(const Command& c) {
@@ -304,7 +289,7 @@ void Interpreter::type(const Command& c) {
   Control& box = *reachable("type", name).control;
   if (box.kind() != ControlKind::TextBox) fail("type " + name + ": not a text box");
   if (box.locked()) fail("type " + name + ": the box is locked, a player cannot type into it");
-  box.type(c.args[1].text);
+  stage_->type(box, c.args[1].text);
 }
 
 void Interpreter::select(const Command& c) {
@@ -320,7 +305,7 @@ void Interpreter::select(const Command& c) {
       // A player picks one of the drives the list offers.
       if (!listed(item))
         fail("select " + name + ": " + quote(item) + " is not among " + listOf(items));
-      list.select(item);
+      stage_->select(list, item);
       return;
     case ControlKind::DirList: {
       const fs::path path = fs::absolute(item).lexically_normal();
@@ -328,12 +313,13 @@ void Interpreter::select(const Command& c) {
       if (!fs::is_directory(path, ec)) fail("select " + name + ": no directory " + quote(item));
       std::string text = path.string();
       if (text.size() > 1 && text.back() == '/') text.pop_back();
-      list.select(text);
+      stage_->select(list, text);
       return;
     }
     case ControlKind::FileList:
-      if (!list.select(item))
+      if (!listed(item))
         fail("select " + name + ": " + quote(item) + " is not among " + listOf(items));
+      stage_->select(list, item);
       return;
     default:
       fail("select " + name + ": not a drive, directory or file list");
@@ -346,7 +332,7 @@ void Interpreter::close(const Command& c) {
   if (!platform_.isShown(*w)) fail("close " + name + ": the window is not shown");
   if (Window* blocker = platform_.blockerOf(*w))
     fail("close " + name + ": the window is blocked by the modal window " + blocker->name());
-  program_.requestClose(*w);
+  stage_->close(*w);
 }
 
 // ---- checks -----------------------------------------------------------
@@ -354,8 +340,8 @@ void Interpreter::close(const Command& c) {
 void Interpreter::expect(const Command& c) {
   const std::string& name = c.args[0].text;
   const std::string& want = c.args[1].text;
-  const std::string found =
-      isWindowName(name) ? windowNamed(name, true)->caption() : shownText(*resolve(name).control);
+  const std::string found = isWindowName(name) ? stage_->caption(*windowNamed(name, true))
+                                               : stage_->shown(*resolve(name).control);
   if (found != want)
     fail("expect " + name + ": expected " + quote(want) + ", found " + quote(found));
 }
@@ -363,7 +349,7 @@ void Interpreter::expect(const Command& c) {
 void Interpreter::expectFlag(const Command& c) {
   const std::string& name = c.args[0].text;
   const Control& ctl = *resolve(name).control;
-  const bool found = c.verb == "expect-visible" ? ctl.visible() : ctl.locked();
+  const bool found = c.verb == "expect-visible" ? stage_->visible(ctl) : stage_->locked(ctl);
   const bool want = c.args[1].text == "yes";
   if (found != want) {
     fail(c.verb + " " + name + ": expected " + (want ? "yes" : "no") + ", found " +
@@ -375,7 +361,7 @@ void Interpreter::expectItems(const Command& c) {
   const std::string& name = c.args[0].text;
   std::vector<std::string> want;
   for (std::size_t i = 1; i < c.args.size(); ++i) want.push_back(c.args[i].text);
-  const auto& found = resolve(name).control->items();
+  const auto found = stage_->items(*resolve(name).control);
   if (found != want)
     fail("expect-items " + name + ": expected " + listOf(want) + ", found " + listOf(found));
 }
@@ -383,7 +369,7 @@ void Interpreter::expectItems(const Command& c) {
 void Interpreter::window(const Command& c) {
   const std::string& name = c.args[0].text;
   Window* w = windowNamed(name, false);
-  const bool open = w != nullptr && platform_.isShown(*w);
+  const bool open = w != nullptr && stage_->isOpen(*w);
   const bool want = c.args[1].text == "open";
   if (open != want) {
     fail("window " + name + ": expected " + (want ? "open" : "closed") + ", found " +

@@ -1,17 +1,20 @@
-// Plays one scenario against a fresh program on the scripted platform. The
+// Plays one scenario against a fresh program on a stage (the scripted
+// platform, straight at the controls unless told otherwise). The
 // interpreter is re-entrant: a command that opens a modal window returns only
 // when the window has been closed, and the commands that follow run inside it.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "windows/program.h"
 #include "script.h"
 #include "scripted_platform.h"
+#include "stage.h"
+#include "windows/program.h"
 
 namespace torgov::scripted {
 
@@ -23,7 +26,7 @@ struct Outcome {
 
 class Interpreter {
  public:
-  explicit Interpreter(const Scenario& scenario);
+  explicit Interpreter(const Scenario& scenario, std::unique_ptr<Stage> stage = controlStage());
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
 
@@ -72,7 +75,8 @@ class Interpreter {
   VarRef variable(const std::string& name);
 
   const Scenario& scenario_;
-  ScriptedPlatform platform_;
+  std::unique_ptr<Stage> stage_;
+  ScriptedPlatform& platform_;
   Program program_;
   std::size_t pc_ = 0;
   std::vector<int> active_;

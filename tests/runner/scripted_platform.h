@@ -16,7 +16,7 @@ namespace torgov::scripted {
 using support::ProgramEnded;
 using support::ScriptFailure;
 
-class ScriptedPlatform final : public support::TestPlatform {
+class ScriptedPlatform : public support::TestPlatform {
  public:
   using Message = support::Box;
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <new>
 #include <thread>
@@ -39,13 +40,14 @@ void writeAll(int fd, const std::string& data) {
 // The child: enters its working directory, plays the scenario, reports
 // through the pipe. The result goes out before the program is torn down,
 // so a crash while tearing down still shows as a failure (by the status).
-[[noreturn]] void child(const Scenario& scenario, const std::string& dir, int fd,
-                        std::atomic<int>* progress) {
+[[noreturn]] void child(const Scenario& scenario, const SuiteOptions& options,
+                        const std::string& dir, int fd, std::atomic<int>* progress) {
   if (::chdir(dir.c_str()) != 0) {
     writeAll(fd, "F" + scenario.where.str() + "\ncannot enter the working directory " + dir);
     std::_Exit(0);
   }
-  auto interpreter = std::make_unique<Interpreter>(scenario);
+  auto interpreter =
+      std::make_unique<Interpreter>(scenario, options.stage ? options.stage() : controlStage());
   interpreter->onProgress([progress](int index) { progress->store(index); });
   const Outcome outcome = interpreter->run();
   writeAll(fd, outcome.passed ? std::string("P") : "F" + outcome.where + "\n" + outcome.message);
@@ -126,7 +128,7 @@ Outcome runIsolated(const Scenario& scenario, const SuiteOptions& options) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
-    child(scenario, dir, fds[1], progress);
+    child(scenario, options, dir, fds[1], progress);
   }
   ::close(fds[1]);
   if (pid < 0) {
@@ -225,6 +227,33 @@ int runSuite(const std::vector<std::string>& files, const SuiteOptions& options,
   out << passed << " passed, " << failed << " failed\n";
   out.flush();
   return failed;
+}
+
+int suiteMain(int argc, char** argv, const char* program, SuiteOptions options) {
+  const auto usage = [program] {
+    std::cerr << "usage: " << program << " [--timeout SECONDS] FILE-OR-FOLDER...\n";
+    return 2;
+  };
+  std::vector<std::string> inputs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--timeout" && i + 1 < argc) {
+      options.timeoutSeconds = std::atoi(argv[++i]);
+      if (options.timeoutSeconds <= 0) return usage();
+    } else if (arg.starts_with("-")) {
+      return usage();
+    } else {
+      inputs.push_back(arg);
+    }
+  }
+  if (inputs.empty()) return usage();
+  std::string error;
+  const auto files = collectScenarioFiles(inputs, error);
+  if (!error.empty()) {
+    std::cerr << program << ": " << error << "\n";
+    return 2;
+  }
+  return runSuite(files, options, std::cout) == 0 ? 0 : 1;
 }
 
 }  // namespace torgov::scripted
