@@ -377,9 +377,13 @@ void KeysTest::aChosenFileLoadsOrNamesTheSave() {
   onNextModal([&](QWidget& dialog) {
     loadIsDefault = dialog.findChild<QPushButton*>("cmdload")->isDefault();
     auto& files = *dialog.findChild<QListWidget*>("filesave");
+    // The keys go to the list itself: whether the dialog has the focus yet
+    // depends on how busy the machine is.
     files.setFocus();
-    press(dialog, Qt::Key_Down);
-    press(dialog, Qt::Key_Return);
+    press(files, Qt::Key_Down);
+    press(files, Qt::Key_Return);
+    // A dialog still open here is a failure, not a wait for ever.
+    if (QApplication::activeModalWidget() == &dialog) press(dialog, Qt::Key_Escape);
   });
   t.cmdload.click();
   QVERIFY(loadIsDefault);
