@@ -53,12 +53,7 @@ QtPlatform::QtPlatform() {
   randomize();
 }
 
-QtPlatform::~QtPlatform() {
-  for (Entry& entry : entries_) {
-    if (entry.view) entry.view->binder().detach();
-    delete entry.shell.data();
-  }
-}
+QtPlatform::~QtPlatform() = default;
 
 namespace {
 
@@ -129,7 +124,7 @@ std::string QtPlatform::inputBox(std::string_view prompt, std::string_view title
 }
 
 void QtPlatform::showModal(Window& window) {
-  const QPointer<QDialog> dialog = qobject_cast<QDialog*>(&frame(window, true));
+  const QPointer<QDialog> dialog = qobject_cast<QDialog*>(&frames_.frame(window, true));
   // Runs until the game hides or unloads the window; the close control only
   // asks the game.
   if (!dialog) return;
@@ -138,27 +133,23 @@ void QtPlatform::showModal(Window& window) {
 }
 
 void QtPlatform::showModeless(Window& window) {
-  QWidget& shell = frame(window, false);
+  QWidget& shell = frames_.frame(window, false);
   shell.show();
   shell.raise();
   shell.activateWindow();
 }
 
 void QtPlatform::hide(Window& window) {
-  if (const Entry* entry = find(window); entry != nullptr && entry->shell) entry->shell->hide();
+  if (QWidget* shell = frames_.shell(window)) shell->hide();
 }
 
 void QtPlatform::unload(Window& window) {
-  const Entry* entry = find(window);
-  if (entry == nullptr) return;
-  // The window is about to be released: from now on no event may reach it.
-  if (entry->view) entry->view->binder().detach();
-  forget(entry->view);
+  frames_.release(window);
 }
 
 bool QtPlatform::isShown(const Window& window) const {
-  const Entry* entry = find(window);
-  return entry != nullptr && entry->shell && entry->shell->isVisible();
+  const QWidget* shell = frames_.shell(window);
+  return shell != nullptr && shell->isVisible();
 }
 
 float QtPlatform::rnd(const char* /*procedure*/) {
@@ -197,13 +188,11 @@ void QtPlatform::endProgram() {
 }
 
 WindowView* QtPlatform::view(const Window& window) const {
-  const Entry* entry = find(window);
-  return entry == nullptr ? nullptr : entry->view.data();
+  return frames_.view(window);
 }
 
 QWidget* QtPlatform::shell(const Window& window) const {
-  const Entry* entry = find(window);
-  return entry == nullptr ? nullptr : entry->shell.data();
+  return frames_.shell(window);
 }
 
 void QtPlatform::lastWindowClosed() {
@@ -217,73 +206,6 @@ void QtPlatform::placeOver(QWidget& box) {
   box.winId();
   if (QWindow* handle = box.windowHandle())
     handle->setTransientParent(below->window()->windowHandle());
-}
-
-const QtPlatform::Entry* QtPlatform::find(const Window& window) const {
-  const auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const Entry& e) { return e.window == &window && e.view; });
-  return it == entries_.end() ? nullptr : &*it;
-}
-
-QWidget& QtPlatform::frame(Window& window, bool modal) {
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const Entry& e) { return e.window == &window && e.view; });
-  if (it == entries_.end()) {
-    WindowView* view = createView(window);
-    connect(&view->binder(), &Binder::released, this,
-            [this, view = QPointer<WindowView>(view)] { forget(view); });
-    entries_.push_back({&window, view, nullptr});
-    it = std::prev(entries_.end());
-  }
-  Entry& entry = *it;
-  if (entry.shell && (qobject_cast<QDialog*>(entry.shell.data()) != nullptr) == modal)
-    return *entry.shell;
-  // First shown, or shown the other way than before: a new frame.
-  QPointer<QWidget> old = entry.shell;
-  entry.view->setParent(nullptr);
-  entry.shell = makeShell(*entry.view, modal);
-  entry.view->show();
-  if (old) {
-    old->hide();
-    old->deleteLater();
-  }
-  return *entry.shell;
-}
-
-QWidget* QtPlatform::makeShell(WindowView& view, bool modal) {
-  QWidget* shell = nullptr;
-  const QPointer<WindowView> guarded(&view);
-  const auto close = [this, guarded] {
-    if (guarded) closeRequested(*guarded);
-  };
-  if (modal) {
-    auto* dialog = new DialogShell(view);
-    connect(dialog, &DialogShell::closeRequested, this, close);
-    shell = dialog;
-  } else {
-    auto* window = new WindowShell(view);
-    connect(window, &WindowShell::closeRequested, this, close);
-    const Window* shown = view.binder().window();
-    window->setClosesOnEscape(shown != nullptr && shown != shown->program().torgov());
-    shell = window;
-  }
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    shell->resize(view.openingSize().boundedTo(screen->availableSize()));
-  return shell;
-}
-
-void QtPlatform::forget(const WindowView* view) {
-  const auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const Entry& e) { return e.view == view; });
-  if (it == entries_.end()) return;
-  const Entry entry = *it;
-  entries_.erase(it);
-  // Deleted later: the player's click that led here may still be running in
-  // one of its widgets.
-  QWidget* gone = entry.shell ? entry.shell.data() : static_cast<QWidget*>(entry.view.data());
-  if (gone == nullptr) return;
-  gone->hide();
-  gone->deleteLater();
 }
 
 void QtPlatform::closeRequested(WindowView& view) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "ui/frames.h"
 
 class QWidget;
 
@@ -63,20 +64,10 @@ class QtPlatform : public QObject, public Platform {
   static void placeOver(QWidget& box);
 
  private:
-  struct Entry {
-    const Window* window;
-    QPointer<WindowView> view;
-    QPointer<QWidget> shell;
-  };
-
-  const Entry* find(const Window& window) const;
-  QWidget& frame(Window& window, bool modal);
-  QWidget* makeShell(WindowView& view, bool modal);
-  void forget(const WindowView* view);
   void closeRequested(WindowView& view);
   bool anyShown(const Program& program) const;
 
-  std::vector<Entry> entries_;
+  Frames frames_{[this](WindowView& view) { closeRequested(view); }};
   std::mt19937 engine_;
 };
 

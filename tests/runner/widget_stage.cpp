@@ -19,6 +19,8 @@
 #include <filesystem>
 
 #include "support/playbook.h"
+#include "ui/binder.h"
+#include "ui/frames.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"
@@ -46,15 +48,8 @@ std::string str(const QString& text) {
 // game's own platform gives it, and loses it when the program lets it go.
 class WidgetPlatform final : public ScriptedPlatform {
  public:
-  ~WidgetPlatform() override {
-    for (Entry& entry : entries_) {
-      if (entry.view) entry.view->binder().detach();
-      delete entry.shell.data();
-    }
-  }
-
   void showModal(Window& window) override {
-    QWidget& shell = frame(window, true);
+    QWidget& shell = frames_.frame(window, true);
     shell.show();
     // The script plays inside the window until the game closes it, as the
     // toolkit's own loop would run the player's clicks.
@@ -62,115 +57,33 @@ class WidgetPlatform final : public ScriptedPlatform {
   }
 
   void showModeless(Window& window) override {
-    QWidget& shell = frame(window, false);
+    QWidget& shell = frames_.frame(window, false);
     shell.show();
     shell.raise();
     ScriptedPlatform::showModeless(window);
   }
 
   void hide(Window& window) override {
-    if (const Entry* entry = find(window); entry != nullptr && entry->shell) entry->shell->hide();
+    if (QWidget* shell = frames_.shell(window)) shell->hide();
     ScriptedPlatform::hide(window);
   }
 
   void unload(Window& window) override {
-    if (const Entry* entry = find(window)) {
-      // The window is about to be released: no event may reach it any more.
-      if (entry->view) entry->view->binder().detach();
-      forget(entry->view);
-    }
+    frames_.release(window);
     ScriptedPlatform::unload(window);
   }
 
   [[noreturn]] void endProgram() override {
-    for (Entry& entry : entries_)
-      if (entry.shell) entry.shell->hide();
+    frames_.hideAll();
     ScriptedPlatform::endProgram();
   }
 
-  ui::WindowView* view(const Window& window) const {
-    const Entry* entry = find(window);
-    return entry == nullptr ? nullptr : entry->view.data();
-  }
-
-  QWidget* shell(const Window& window) const {
-    const Entry* entry = find(window);
-    return entry == nullptr ? nullptr : entry->shell.data();
-  }
+  ui::WindowView* view(const Window& window) const { return frames_.view(window); }
+  QWidget* shell(const Window& window) const { return frames_.shell(window); }
 
  private:
-  struct Entry {
-    const Window* window;
-    QPointer<ui::WindowView> view;
-    QPointer<QWidget> shell;
-  };
-
-  const Entry* find(const Window& window) const {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.window == &window && e.view; });
-    return it == entries_.end() ? nullptr : &*it;
-  }
-
-  QWidget& frame(Window& window, bool modal) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return e.window == &window && e.view; });
-    if (it == entries_.end()) {
-      ui::WindowView* view = ui::createView(window);
-      QObject::connect(&view->binder(), &ui::Binder::released, &context_,
-                       [this, view = QPointer<ui::WindowView>(view)] { forget(view); });
-      entries_.push_back({&window, view, nullptr});
-      it = std::prev(entries_.end());
-    }
-    Entry& entry = *it;
-    if (entry.shell && (qobject_cast<QDialog*>(entry.shell.data()) != nullptr) == modal)
-      return *entry.shell;
-    QPointer<QWidget> old = entry.shell;
-    entry.view->setParent(nullptr);
-    entry.shell = makeShell(*entry.view, modal);
-    entry.view->show();
-    if (old) {
-      old->hide();
-      old->deleteLater();
-    }
-    return *entry.shell;
-  }
-
-  QWidget* makeShell(ui::WindowView& view, bool modal) {
-    QWidget* shell = nullptr;
-    const QPointer<ui::WindowView> guarded(&view);
-    const auto close = [guarded] {
-      if (guarded) guarded->binder().requestClose();
-    };
-    if (modal) {
-      auto* dialog = new ui::DialogShell(view);
-      QObject::connect(dialog, &ui::DialogShell::closeRequested, &context_, close);
-      shell = dialog;
-    } else {
-      auto* plain = new ui::WindowShell(view);
-      QObject::connect(plain, &ui::WindowShell::closeRequested, &context_, close);
-      const Window* shown = view.binder().window();
-      plain->setClosesOnEscape(shown != nullptr && shown != shown->program().torgov());
-      shell = plain;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      shell->resize(view.openingSize().boundedTo(screen->availableSize()));
-    return shell;
-  }
-
-  void forget(const ui::WindowView* view) {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.view == view; });
-    if (it == entries_.end()) return;
-    const Entry entry = *it;
-    entries_.erase(it);
-    QWidget* gone = entry.shell ? entry.shell.data() : static_cast<QWidget*>(entry.view.data());
-    if (gone == nullptr) return;
-    gone->hide();
-    gone->deleteLater();
-  }
-
-  QObject context_;
-  std::vector<Entry> entries_;
+  // The player's close control asks the game, as on the real platform.
+  ui::Frames frames_{[](ui::WindowView& view) { view.binder().requestClose(); }};
 };
 
 // The offscreen screen says at every window that it cannot raise it or fit
