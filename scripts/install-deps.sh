@@ -12,6 +12,12 @@ packages=(
   make
   qt6-base-dev
   qt6-translations-l10n
+  qt6-charts-dev
+  libsqlite3-dev
+  desktop-file-utils
+  appstream
+  shared-mime-info
+  dpkg-dev
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

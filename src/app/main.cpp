@@ -2,6 +2,7 @@
 // until the game ends the program or the main window is closed.
 #include <QApplication>
 
+#include "ui/icon.h"
 #include "ui/look.h"
 #include "ui/qt_platform.h"
 #include "windows/program.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Without Qt's Russian the standard buttons read in English; the game plays.
   torgov::ui::speakRussian();
+  torgov::ui::useGameIcon();
   torgov::ui::QtPlatform platform;
   torgov::Program program(platform);
   program.start();

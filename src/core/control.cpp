@@ -8,9 +8,9 @@ namespace torgov {
 
 const char* kindName(ControlKind kind) {
   // The toolkit's own names of the kinds, in enum order.
-  constexpr std::array<const char*, 10> kNames{
-      "CommandButton", "CheckBox", "OptionButton", "TextBox",    "Label",
-      "Frame",         "Image",    "DriveListBox", "DirListBox", "FileListBox",
+  constexpr std::array<const char*, 11> kNames{
+      "CommandButton", "CheckBox",     "OptionButton", "TextBox",     "Label",   "Frame",
+      "Image",         "DriveListBox", "DirListBox",   "FileListBox", "ListBox",
   };
   const auto i = static_cast<std::size_t>(kind);
   return i < kNames.size() ? kNames[i] : "?";
@@ -107,7 +107,7 @@ void Control::type(std::string text) {
 }
 
 bool Control::select(const std::string& item) {
-  if (kind_ != ControlKind::FileList) {
+  if (kind_ != ControlKind::FileList && kind_ != ControlKind::ListBox) {
     setText(item);
     return true;
   }

@@ -22,6 +22,8 @@ enum class ControlKind {
   DriveList,
   DirList,
   FileList,
+  // A list of lines to read and pick from (the history's log, the records).
+  ListBox,
 };
 
 const char* kindName(ControlKind kind);

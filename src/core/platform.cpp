@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string_view>
@@ -16,6 +17,20 @@
 namespace torgov {
 
 namespace fs = std::filesystem;
+
+std::string Platform::dataFolder() {
+  const char* named = std::getenv("TORGOV_DATA_DIR");
+  return named != nullptr ? std::string(named) : std::string();
+}
+
+std::string Platform::setting(std::string_view key) {
+  const auto it = settings_.find(key);
+  return it == settings_.end() ? std::string() : it->second;
+}
+
+void Platform::setSetting(std::string_view key, std::string_view value) {
+  settings_.insert_or_assign(std::string(key), std::string(value));
+}
 
 std::vector<std::string> Platform::drives() {
   std::error_code ec;

@@ -2,6 +2,8 @@
 // drives real Qt windows, another plays scenario scripts.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,8 +65,21 @@ class Platform {
   virtual std::optional<std::vector<DirEntry>> listDirectory(const std::string& path);
   virtual bool fileExists(const std::string& path);
 
+  // The player's data folder: the history and records database, the
+  // autosave and the settings live there. TORGOV_DATA_DIR names it when set;
+  // otherwise the platform chooses (empty: nothing is kept beyond saves).
+  virtual std::string dataFolder();
+
+  // Settings remembered from one run to the next ("" when never set). The
+  // default keeps them for this run only.
+  virtual std::string setting(std::string_view key);
+  virtual void setSetting(std::string_view key, std::string_view value);
+
   // Immediate end of the program with all its windows.
   [[noreturn]] virtual void endProgram() = 0;
+
+ private:
+  std::map<std::string, std::string, std::less<>> settings_;
 };
 
 // Writes a whole file so that it ends up either holding all of `bytes` or

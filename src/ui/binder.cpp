@@ -198,6 +198,10 @@ void Binder::bind(Control& control, QWidget& widget) {
                 [this, &control](int row) { pick(control, row); });
       break;
     }
+    case ControlKind::ListBox:
+      connect(static_cast<QListWidget*>(&widget), &QListWidget::currentRowChanged, this,
+              [this, &control](int row) { pick(control, row); });
+      break;
     case ControlKind::Label:
     case ControlKind::Frame:
     case ControlKind::Image:

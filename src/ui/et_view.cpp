@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "windows/et.h"
 #include "season/news.h"
+#include "windows/et.h"
 
 namespace torgov::ui {
 

@@ -18,6 +18,7 @@ bool isWide(const Control& control) {
     case ControlKind::Frame:
     case ControlKind::DirList:
     case ControlKind::FileList:
+    case ControlKind::ListBox:
     case ControlKind::TextBox:
     case ControlKind::Label:
     case ControlKind::Image:

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "windows/payvhod.h"
 #include "ui/pictures.h"
+#include "windows/payvhod.h"
 
 namespace torgov::ui {
 

@@ -68,6 +68,7 @@ QWidget* make(const Control& control, QWidget& parent) {
       return new QComboBox(&parent);
     case ControlKind::DirList:
     case ControlKind::FileList:
+    case ControlKind::ListBox:
       return new QListWidget(&parent);
   }
   return new QWidget(&parent);
@@ -231,6 +232,9 @@ void showControl(const Control& control, QWidget& widget) {
       setItems(static_cast<QListWidget&>(widget), control);
       // The directory a list shows is its text.
       widget.setToolTip(qt(control.text()));
+      break;
+    case ControlKind::ListBox:
+      setItems(static_cast<QListWidget&>(widget), control);
       break;
   }
   widget.setHidden(!control.visible());

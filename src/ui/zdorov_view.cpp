@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "windows/zdorov.h"
 #include "ui/pictures.h"
+#include "windows/zdorov.h"
 
 namespace torgov::ui {
 

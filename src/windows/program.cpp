@@ -1,7 +1,9 @@
 #include "windows/program.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "windows/istoria.h"
 #include "windows/torgov.h"
 
 namespace torgov {
@@ -17,6 +19,8 @@ void Program::start() {
 void Program::newMainWindow() {
   if (torgov_) releaseMain();
   state_.resetGame();
+  chronicle_.gameStarted();
+  autosave_.gameStarted();
   torgov_ = std::make_unique<Torgov>(*this);
   Torgov& window = *torgov_;
   {
@@ -25,6 +29,23 @@ void Program::newMainWindow() {
   }
   // A game-over reached from inside the prompts could have replaced it.
   if (torgov_.get() == &window) platform_.showModeless(window);
+}
+
+void Program::seasonEnded(SeasonRecord record) {
+  chronicle_.seasonEnded(std::move(record));
+  // The autosave is a saved game like any other: the history goes with it.
+  if (const std::optional<std::string> bytes = autosave_.write(state_))
+    chronicle_.gameSaved(*bytes);
+  if (istoria* shown = find<istoria>()) shown->refresh();
+}
+
+void Program::gameSaved(const std::string& bytes) {
+  chronicle_.gameSaved(bytes);
+}
+
+void Program::gameLoaded(const std::string& bytes) {
+  chronicle_.gameLoaded(bytes);
+  if (istoria* shown = find<istoria>()) shown->refresh();
 }
 
 std::optional<VarRef> Program::variable(std::string_view fullName) {

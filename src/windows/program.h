@@ -14,6 +14,9 @@
 #include "core/platform.h"
 #include "core/registry.h"
 #include "core/window.h"
+#include "season/history.h"
+#include "windows/autosave.h"
+#include "windows/chronicle.h"
 
 namespace torgov {
 
@@ -35,6 +38,16 @@ class Program final : public WindowHost {
 
   // Program start: the first main window asks its questions, then shows.
   void start();
+
+  // The game's memory beyond its saved files (history, hall of fame).
+  Chronicle& chronicle() { return chronicle_; }
+  Autosave& autosave() { return autosave_; }
+  // A season turn closed within the game: its row joins the history, the
+  // game is autosaved, and an open history window shows the new season.
+  void seasonEnded(SeasonRecord record);
+  // The game in play was written to, or read from, a file of these bytes.
+  void gameSaved(const std::string& bytes);
+  void gameLoaded(const std::string& bytes);
   // A fresh main window for a new game (NEW, "Начать сначала").
   void newMainWindow();
   // The current main window; null only between a game-over and a new game.
@@ -93,6 +106,8 @@ class Program final : public WindowHost {
 
   Platform& platform_;
   GameState state_;
+  Chronicle chronicle_{platform_};
+  Autosave autosave_{platform_};
   std::unique_ptr<Torgov> torgov_;
   std::vector<std::unique_ptr<Window>> secondary_;
   std::vector<std::unique_ptr<Window>> discarded_;

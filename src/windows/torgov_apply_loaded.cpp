@@ -31,6 +31,7 @@ bool Torgov::bizsavegame() {
     return false;
   }
   s.nesohraneno = kFalse;
+  program().gameSaved(*bytes);
   proverka();
   return true;
 }
@@ -56,6 +57,7 @@ bool Torgov::bizloadgame() {
   save_text::apply(loaded, s);
   // The game in play is now the one in the file: nothing of it is unsaved.
   s.nesohraneno = kFalse;
+  program().gameLoaded(*bytes);
   // The boxes follow what is owned; a box ticked on an owned thing sells nothing.
   for (const AssetRow& row : kAssets) syncAsset(row.id);
   for (const StaffRow& row : kStaff) syncStaff(row.id);

@@ -1,8 +1,14 @@
 // One season: the calendar, the year's end, the misfortunes, the money, the
 // deaths, the summary, and the new prices. The first ending stops the turn.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/numbers.h"
 #include "economy/worth.h"
 #include "season/health.h"
+#include "season/history.h"
 #include "season/step.h"
 #include "season/turn.h"
 #include "windows/et.h"
@@ -35,6 +41,9 @@ bool Torgov::novyigod() {
 }
 
 void Torgov::cmdendturn_Click() {
+  // The history files this turn under the season it closes.
+  const std::int16_t closedGod = s.god;
+  const std::int16_t closedSezon = s.sezon;
   if (season::nextSeason(s) && novyigod()) return;
   season::startSeason(s);
   proverkapolozenia();
@@ -54,6 +63,9 @@ void Torgov::cmdendturn_Click() {
   proverkapogoda();
   proverkapogoda();
   proverkapogoda();
+  std::vector<std::string> lines;
+  for (const Control* line : summary.t)
+    if (!line->text().empty()) lines.push_back(line->text());
   p.platform().showModal(summary);
 
   cennikbirza();
@@ -64,6 +76,7 @@ void Torgov::cmdendturn_Click() {
   proverka();
   // A season ended within the game: there is play to lose now.
   s.nesohraneno = kTrue;
+  p.seasonEnded(recordSeason(s, closedGod, closedSezon, std::move(lines)));
 }
 
 void Torgov::cmdexit_Click() {

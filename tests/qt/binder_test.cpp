@@ -69,6 +69,7 @@ bool hasKindOf(const QWidget& widget, const Control& control) {
       return qobject_cast<const QComboBox*>(&widget);
     case ControlKind::DirList:
     case ControlKind::FileList:
+    case ControlKind::ListBox:
       return qobject_cast<const QListWidget*>(&widget);
   }
   return false;
@@ -95,7 +96,8 @@ QString expected(const Control& control) {
       return qt(control.text());
     case ControlKind::DriveList:
     case ControlKind::DirList:
-    case ControlKind::FileList: {
+    case ControlKind::FileList:
+    case ControlKind::ListBox: {
       QStringList items;
       for (const std::string& item : control.items()) items << qt(item);
       return items.join(QLatin1Char('\n'));

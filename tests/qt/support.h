@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "windows/program.h"
-#include "windows/torgov.h"
 #include "core/window.h"
 #include "ui/qt_platform.h"
 #include "ui/window_view.h"
+#include "windows/program.h"
+#include "windows/torgov.h"
 
 namespace torgov::testing {
 

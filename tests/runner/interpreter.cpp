@@ -20,9 +20,9 @@ namespace {
 // The script ran out while modal windows were still open.
 struct ScriptEnded {};
 
-constexpr std::array<std::string_view, 10> kWindowNames{
-    "Torgov", "sloznostigri", "et",       "zdorov", "payvhod",
-    "kazino", "savegame",     "gameover", "about",  "help2",
+constexpr std::array<std::string_view, 12> kWindowNames{
+    "Torgov",   "sloznostigri", "et",    "zdorov", "payvhod", "kazino",
+    "savegame", "gameover",     "about", "help2",  "istoria", "rekordy",
 };
 
 bool isWindowName(std::string_view name) {
@@ -317,12 +317,13 @@ void Interpreter::select(const Command& c) {
       return;
     }
     case ControlKind::FileList:
+    case ControlKind::ListBox:
       if (!listed(item))
         fail("select " + name + ": " + quote(item) + " is not among " + listOf(items));
       stage_->select(list, item);
       return;
     default:
-      fail("select " + name + ": not a drive, directory or file list");
+      fail("select " + name + ": not a drive, directory, file or list box");
   }
 }
 

@@ -11,6 +11,7 @@ std::string controlText(const Control& c) {
     case ControlKind::DriveList:
     case ControlKind::DirList:
     case ControlKind::FileList:
+    case ControlKind::ListBox:
       return c.text();
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:

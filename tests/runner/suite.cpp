@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,13 @@ void writeAll(int fd, const std::string& data) {
                         const std::string& dir, int fd, std::atomic<int>* progress) {
   if (::chdir(dir.c_str()) != 0) {
     writeAll(fd, "F" + scenario.where.str() + "\ncannot enter the working directory " + dir);
+    std::_Exit(0);
+  }
+  // The player's data folder (history, records, autosave, settings) starts
+  // empty in every scenario, whatever the runner's own environment names.
+  const std::string data = dir + "/.data";
+  if (::mkdir(data.c_str(), 0700) != 0 || ::setenv("TORGOV_DATA_DIR", data.c_str(), 1) != 0) {
+    writeAll(fd, "F" + scenario.where.str() + "\ncannot create the data folder " + data);
     std::_Exit(0);
   }
   auto interpreter =

@@ -200,7 +200,7 @@ class WidgetStage final : public Stage {
     }
     auto* rows = qobject_cast<QListWidget*>(&w);
     if (rows == nullptr) fail(what + "its widget is no list");
-    if (list.kind() == ControlKind::FileList) {
+    if (list.kind() == ControlKind::FileList || list.kind() == ControlKind::ListBox) {
       clickRow(what, *rows, wanted, false);
       return;
     }

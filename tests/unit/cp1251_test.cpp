@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "fake_platform.h"
 #include "windows/hints.h"
 #include "windows/sloznostigri.h"
-#include "fake_platform.h"
 
 namespace torgov {
 namespace {

@@ -343,6 +343,7 @@ std::vector<Monkey::Candidate> Monkey::candidates() {
           out.push_back({Candidate::Kind::select, w, c, 0.5});
           break;
         case ControlKind::FileList:
+        case ControlKind::ListBox:
           if (!c->items().empty()) out.push_back({Candidate::Kind::select, w, c, 2.0});
           break;
         default:

@@ -1,0 +1,43 @@
+#include "season/history.h"
+
+#include <utility>
+
+#include "core/numbers.h"
+
+namespace torgov {
+
+SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
+                          std::vector<std::string> lines) {
+  SeasonRecord r;
+  r.god = closedGod;
+  r.sezon = closedSezon;
+  r.nalichnie = s.nalichnie;
+  r.bank = s.bank;
+  r.kredit = s.kredit;
+  r.nedvizimost = s.nedvizimost;
+  r.all = s.all;
+  r.dohod = s.dohod;
+  r.rashod = s.rashod;
+  r.zdorovie = s.zdorovie;
+  r.polozenie = s.polozenie;
+  for (const CompanyRow& row : kCompanies) {
+    r.stoimost[index(row.id)] = s.company(row.id).stoimost;
+    r.pr[index(row.id)] = s.company(row.id).pr;
+  }
+  r.lines = std::move(lines);
+  return r;
+}
+
+std::string seasonLabel(std::int16_t god, std::int16_t sezon) {
+  return std::string(seasonName(sezon)) + " " + num(god);
+}
+
+std::vector<std::string> logItems(const SeasonRecord& r) {
+  const std::string label = seasonLabel(r.god, r.sezon) + ": ";
+  std::vector<std::string> items;
+  for (const std::string& line : r.lines) items.push_back(label + line);
+  if (items.empty()) items.push_back(label + "без происшествий");
+  return items;
+}
+
+}  // namespace torgov

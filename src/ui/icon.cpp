@@ -1,0 +1,7 @@
+#include "ui/icon.h"
+
+namespace torgov::ui {
+
+void useGameIcon() {}
+
+}  // namespace torgov::ui

@@ -1,0 +1,24 @@
+// The game's history: its figures over the seasons and the log of every
+// season's summary, newest season first. Opened beside the main window.
+#pragma once
+
+#include "core/window.h"
+
+namespace torgov {
+
+class istoria : public Window {
+ public:
+  static constexpr std::string_view kName = "istoria";
+  explicit istoria(Program& program);
+
+  void Form_Load() override { refresh(); }
+  // The history changed (a season closed, a game was loaded or begun).
+  void refresh();
+  void cmdexit_Click();
+  void closeRequested() override { cmdexit_Click(); }
+
+  Control& lstzurnal = make("lstzurnal", ControlKind::ListBox);
+  Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Закрыть");
+};
+
+}  // namespace torgov
