@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,15 @@
 namespace torgov {
 
 class Platform;
+class HistoryStore;
 
 class Chronicle {
  public:
+  // The player is told this once in a run when the database cannot be used.
+  static constexpr const char* kLostTitle = "История";
+  static constexpr const char* kLostText =
+      "Не удалось открыть базу истории игр. История и рекорды в этот раз не будут сохранены.";
+
   explicit Chronicle(Platform& platform);
   ~Chronicle();
   Chronicle(const Chronicle&) = delete;
@@ -46,10 +54,26 @@ class Chronicle {
   // The id of the game that ended last in this run (0: none yet).
   std::int64_t lastEnded() const { return lastEnded_; }
 
+  // The seasons the game's calendar shows since its start, never below 0.
+  static std::int32_t seasonsPlayed(const GameState& s);
+  // Whether the database keeps what happens (false before it is first
+  // needed, and for the rest of the run once it failed).
+  bool stored() const { return store_ != nullptr; }
+
  private:
+  // The database, opened at its first need; null when there is none.
+  HistoryStore* store();
+  // The database failed: the rest of the run stays in memory, and the
+  // player hears of it once.
+  void lose();
+
   Platform& platform_;
   History history_;
-  std::vector<GameRecord> ended_;
+  std::optional<std::int64_t> tip_;  // the database's row of the last season
+  std::unique_ptr<HistoryStore> store_;
+  bool tried_ = false;  // the database was asked for (opened, or failed)
+  bool told_ = false;
+  std::vector<GameRecord> ended_;  // this run's finished games
   std::int64_t lastEnded_ = 0;
 };
 
