@@ -139,6 +139,10 @@ std::string prepareFolder(const std::string& path) {
 
 HistoryStore::HistoryStore(const std::string& path) : db_(prepareFolder(path), sql::Open::create) {
   if (db_.readOnly()) throw sql::Error(SQLITE_READONLY, path + ": write-protected");
+  // A season's row is written at every turn: with a write-ahead log a
+  // commit costs no wait for the disk, and a power cut can only lose the
+  // last few rows, never spoil the file.
+  db_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   // Reading the version reads the file's header: a file that is no
   // database, or one locked past the wait, fails here.
   sql::Statement version(db_, "PRAGMA user_version");
