@@ -446,6 +446,13 @@ TEST(ChronicleFailure, WriteProtectionLeavesTheGameInMemory) {
          return nullptr;
        },
        ""},
+      {"write-protected folder around a good database",
+       [](const TempFolder& f) -> std::shared_ptr<void> {
+         { HistoryStore made(f.database().string()); }
+         fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_exec);
+         return nullptr;
+       },
+       ""},
       {"write-protected file",
        [](const TempFolder& f) -> std::shared_ptr<void> {
          { HistoryStore made(f.database().string()); }
