@@ -5,7 +5,6 @@
 #include "persistence/history_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
