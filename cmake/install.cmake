@@ -26,19 +26,19 @@ set(CPACK_PACKAGE_NAME torgov)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Torgovanets developers")
 set(CPACK_PACKAGE_CONTACT "Torgovanets developers <torgov@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Торгованец: пошаговая экономическая игра / turn-based business and life simulation")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Торгованец: экономическая игра / business and life simulation")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The summary above is the package's first line; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Торгованец: пошаговая экономическая игра / turn-based business and life simulation
-Вы живёте сезон за сезоном: покупаете недвижимость и предприятия, нанимаете
-работников, кладёте деньги в банк, торгуете акциями, играете в казино и
-поднимаетесь по служебной лестнице, пока не победите, не разоритесь или не умрёте.
+    "Пошаговая экономическая игра и симулятор жизни. Вы живёте сезон за сезоном:
+покупаете недвижимость и предприятия, нанимаете работников, кладёте деньги
+в банк, торгуете акциями, играете в казино и поднимаетесь по служебной
+лестнице, пока не победите, не разоритесь или не умрёте.
 
 A turn-based business and life simulation in Russian: buy property and
 businesses, hire staff, bank, trade shares, gamble in the casino and climb the
