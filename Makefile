@@ -3,7 +3,7 @@
 
 JOBS ?= 2
 
-.PHONY: all run test sanitize format clean deps configure build
+.PHONY: all run test sanitize format clean deps configure build package
 
 all: build
 
@@ -24,6 +24,11 @@ run: build
 # The tests run without a display.
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --preset default
+
+# The Debian package of the game, made from the same build.
+package: build
+	cd build && cpack
+	@echo "package: $$(ls build/torgov_*.deb)"
 
 sanitize: deps
 	@test -f build-sanitize/build.ninja || cmake --preset sanitize

@@ -13,11 +13,13 @@ packages=(
   qt6-base-dev
   qt6-translations-l10n
   qt6-charts-dev
+  libqt6svg6
   libsqlite3-dev
   desktop-file-utils
   appstream
   shared-mime-info
   dpkg-dev
+  file
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
