@@ -55,6 +55,9 @@ class CannedPlatform : public ui::QtPlatform {
   std::string currentDirectory() override;
   std::optional<std::vector<DirEntry>> listDirectory(const std::string& path) override;
   bool fileExists(const std::string& path) override;
+  // The shots and the monkey keep nothing of the player's: no autosave, no
+  // remembered window places, the same pictures on every machine.
+  std::string dataFolder() override { return {}; }
 };
 
 }  // namespace torgov::tools

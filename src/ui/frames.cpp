@@ -104,6 +104,7 @@ void Frames::forget(const WindowView* view) {
   // one of its widgets.
   QWidget* gone = entry.shell ? entry.shell.data() : static_cast<QWidget*>(entry.view.data());
   if (gone == nullptr) return;
+  if (entry.shell && leaving_) leaving_(*entry.shell);
   gone->hide();
   gone->deleteLater();
 }

@@ -35,6 +35,9 @@ class Frames {
   // The window is let go: its binder no longer reaches it, its frame goes.
   void release(const Window& window);
   void hideAll();
+  // Runs with a frame still on the screen just before it goes for good (its
+  // window unloaded or destroyed), so its place can be kept.
+  void onLeaving(std::function<void(QWidget& shell)> leaving) { leaving_ = std::move(leaving); }
 
  private:
   struct Entry {
@@ -48,6 +51,7 @@ class Frames {
   void forget(const WindowView* view);
 
   std::function<void(WindowView&)> closeRequested_;
+  std::function<void(QWidget&)> leaving_;
   QObject context_;
   std::vector<Entry> entries_;
 };

@@ -3,17 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QSpacerItem>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "ui/look.h"
 #include "ui/shell.h"
@@ -50,10 +55,19 @@ QtPlatform::QtPlatform() {
   // program ends only by its own decision or when the player closes the main
   // window.
   QApplication::setQuitOnLastWindowClosed(false);
+  // A window closed for good, or gone with the program, keeps its place.
+  frames_.onLeaving([this](QWidget& shell) { remember(&shell); });
+  // Past this point no box may hold the program up.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ending_ = true; });
   randomize();
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  // Windows still shown when the platform goes (the program normally takes
+  // its windows first) keep their places too.
+  ending_ = true;
+  rememberAll();
+}
 
 namespace {
 
@@ -128,19 +142,24 @@ void QtPlatform::showModal(Window& window) {
   // Runs until the game hides or unloads the window; the close control only
   // asks the game.
   if (!dialog) return;
+  place(window, *dialog);
   placeOver(*dialog);
   dialog->exec();
 }
 
 void QtPlatform::showModeless(Window& window) {
   QWidget& shell = frames_.frame(window, false);
+  place(window, shell);
   shell.show();
   shell.raise();
   shell.activateWindow();
 }
 
 void QtPlatform::hide(Window& window) {
-  if (QWidget* shell = frames_.shell(window)) shell->hide();
+  if (QWidget* shell = frames_.shell(window)) {
+    remember(shell);
+    shell->hide();
+  }
 }
 
 void QtPlatform::unload(Window& window) {
@@ -183,7 +202,119 @@ bool QtPlatform::writeFile(const std::string& path, const std::string& bytes) {
   return writeFileAtomically(path, bytes);
 }
 
+std::string QtPlatform::dataFolder() {
+  std::string named = Platform::dataFolder();
+  if (!named.empty()) return named;
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+QSettings* QtPlatform::store() {
+  if (!storeOpened_) {
+    storeOpened_ = true;
+    const QString folder = QString::fromStdString(dataFolder());
+    if (!folder.isEmpty()) {
+      // A folder that cannot be made shows when the settings are written.
+      QDir().mkpath(folder);
+      store_ = std::make_unique<QSettings>(QDir(folder).filePath(QStringLiteral("torgov.ini")),
+                                           QSettings::IniFormat);
+    }
+  }
+  return store_.get();
+}
+
+std::string QtPlatform::setting(std::string_view key) {
+  QSettings* settings = store();
+  if (settings == nullptr) return Platform::setting(key);
+  return settings->value(qt(key)).toString().toStdString();
+}
+
+void QtPlatform::setSetting(std::string_view key, std::string_view value) {
+  QSettings* settings = store();
+  if (settings == nullptr) {
+    Platform::setSetting(key, value);
+    return;
+  }
+  settings->setValue(qt(key), qt(value));
+  // Written at once: the program may end by std::exit, which no destructor
+  // outlives.
+  settings->sync();
+  if (settings->status() == QSettings::NoError || storeFailureTold_ || ending_) return;
+  // The game goes on with what it remembers for this run; said once.
+  storeFailureTold_ = true;
+  messageBox("Настройки",
+             "Не удалось записать настройки в " + settings->fileName().toStdString() +
+                 ". Игра продолжается, но размеры и места окон не запомнятся.",
+             Icon::Information);
+}
+
+namespace {
+
+// A window's place in the settings: its frame's top left corner and its size.
+QString placeText(const QWidget& shell) {
+  return QStringLiteral("%1 %2 %3 %4")
+      .arg(shell.x())
+      .arg(shell.y())
+      .arg(shell.width())
+      .arg(shell.height());
+}
+
+std::optional<QRect> placeFrom(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.size() != 4) return std::nullopt;
+  int numbers[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    numbers[i] = parts[i].toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  if (numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+  return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+}  // namespace
+
+void QtPlatform::place(const Window& window, QWidget& shell) {
+  std::erase_if(placed_, [](const Placed& p) { return p.shell.isNull(); });
+  for (const Placed& p : placed_)
+    if (p.shell == &shell) return;
+  const std::string key = "okna/" + window.name();
+  placed_.push_back({&shell, key});
+  const std::optional<QRect> remembered = placeFrom(qt(setting(key)));
+  if (!remembered) return;
+  // The screen that shows most of the remembered place; none at all (a
+  // screen taken away, a smaller one) leaves the window at its first place.
+  QRect screen;
+  qint64 shown = 0;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect common = s->availableGeometry().intersected(*remembered);
+    const qint64 area = qint64{common.width()} * common.height();
+    if (!common.isEmpty() && area > shown) {
+      shown = area;
+      screen = s->availableGeometry();
+    }
+  }
+  if (screen.isEmpty()) return;
+  // Never larger than the screen, and wholly on it.
+  const QSize size = remembered->size().boundedTo(screen.size());
+  const int x = std::clamp(remembered->x(), screen.left(), screen.right() + 1 - size.width());
+  const int y = std::clamp(remembered->y(), screen.top(), screen.bottom() + 1 - size.height());
+  shell.resize(size);
+  shell.move(x, y);
+}
+
+void QtPlatform::remember(const QWidget* shell) {
+  if (shell == nullptr || !shell->isVisible()) return;
+  for (const Placed& p : placed_)
+    if (p.shell == shell) setSetting(p.key, placeText(*shell).toStdString());
+}
+
+void QtPlatform::rememberAll() {
+  for (const Placed& p : std::vector<Placed>(placed_)) remember(p.shell.data());
+}
+
 void QtPlatform::endProgram() {
+  ending_ = true;
+  rememberAll();
   std::exit(0);
 }
 

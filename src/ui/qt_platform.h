@@ -4,12 +4,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/platform.h"
 #include "ui/frames.h"
 
+class QSettings;
 class QWidget;
 
 namespace torgov {
@@ -47,6 +50,14 @@ class QtPlatform : public QObject, public Platform {
   std::optional<std::string> readFile(const std::string& path) override;
   bool writeFile(const std::string& path, const std::string& bytes) override;
 
+  // TORGOV_DATA_DIR when set, else the desktop's place for the program's
+  // data (~/.local/share/torgov).
+  std::string dataFolder() override;
+  // Kept in torgov.ini in the data folder, from one run to the next; without
+  // a data folder for this run only.
+  std::string setting(std::string_view key) override;
+  void setSetting(std::string_view key, std::string_view value) override;
+
   [[noreturn]] void endProgram() override;
 
   // What shows `window` on the screen: its view and the frame around it;
@@ -67,8 +78,26 @@ class QtPlatform : public QObject, public Platform {
   void closeRequested(WindowView& view);
   bool anyShown(const Program& program) const;
 
+  // Every window comes back where the player last left it: the place is
+  // taken from the settings when its frame is first shown, and kept when it
+  // is hidden or closed or the program ends.
+  struct Placed {
+    QPointer<QWidget> shell;
+    std::string key;
+  };
+  void place(const Window& window, QWidget& shell);
+  void remember(const QWidget* shell);
+  void rememberAll();
+  // The settings file, opened on first use; null without a data folder.
+  QSettings* store();
+
   Frames frames_{[this](WindowView& view) { closeRequested(view); }};
   std::mt19937 engine_;
+  std::vector<Placed> placed_;
+  std::unique_ptr<QSettings> store_;
+  bool storeOpened_ = false;
+  bool storeFailureTold_ = false;
+  bool ending_ = false;
 };
 
 }  // namespace torgov::ui

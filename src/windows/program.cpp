@@ -1,12 +1,37 @@
 #include "windows/program.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
+#include <variant>
 
+#include "persistence/save_text.h"
 #include "windows/istoria.h"
 #include "windows/torgov.h"
 
 namespace torgov {
+
+namespace {
+
+// Why the file at `path` is no game to load, worded exactly as the save
+// dialog's load words it (Torgov::bizloadgame); nullopt for a good file.
+std::optional<std::string> refusal(Platform& platform, const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::optional<std::string> bytes = platform.readFile(path);
+  if (!bytes) return "Не удалось открыть файл " + name + ".";
+  const std::variant<GameState, save_text::LoadProblem> decoded = save_text::decode(*bytes);
+  std::optional<save_text::LoadProblem> problem;
+  if (const auto* refused = std::get_if<save_text::LoadProblem>(&decoded))
+    problem = *refused;
+  else
+    problem = save_text::check(std::get<GameState>(decoded));
+  if (!problem) return std::nullopt;
+  return "Файл " + name + " не является сохранённой игрой: " +
+         (problem->line > 0 ? "строка " + num(problem->line) + ": " : std::string()) +
+         problem->what + ".";
+}
+
+}  // namespace
 
 Program::Program(Platform& platform) : platform_(platform) {}
 
@@ -16,19 +41,59 @@ void Program::start() {
   newMainWindow();
 }
 
+bool Program::start(const std::string& file) {
+  // The file is read and checked before any window exists: a file that
+  // will not load costs the player nothing but its message.
+  if (const std::optional<std::string> why = refusal(platform_, file)) {
+    platform_.messageBox("Игра не загружена", *why, Icon::Information);
+    start();
+    return false;
+  }
+  if (openMain(file)) return true;
+  // The file changed under the game between the check and the load (its
+  // message has been shown): a game with questions, as without a file.
+  start();
+  return false;
+}
+
 void Program::newMainWindow() {
+  openMain({});
+}
+
+bool Program::openMain(const std::string& file) {
   if (torgov_) releaseMain();
   state_.resetGame();
   chronicle_.gameStarted();
   autosave_.gameStarted();
   torgov_ = std::make_unique<Torgov>(*this);
   Torgov& window = *torgov_;
+  bool loaded = file.empty();
   {
     EventScope scope(*this);
-    window.Form_Load();
+    if (file.empty()) {
+      window.Form_Load();
+    } else {
+      // The file names the player, the age and the difficulty: the window
+      // asks nothing, as on a restart, and then takes the file's game as a
+      // load from the save dialog does.
+      const Flag restarted = state_.perezapusk;
+      state_.perezapusk = kTrue;
+      window.Form_Load();
+      state_.perezapusk = restarted;
+      state_.failload = file;
+      loaded = window.bizloadgame();
+      // A new game started from here begins the file's player at the age
+      // the file left them, as the hall of fame counts their years from.
+      if (loaded) state_.nachvozrast = state_.vozrast;
+    }
+  }
+  if (!loaded) {
+    releaseMain();
+    return false;
   }
   // A game-over reached from inside the prompts could have replaced it.
   if (torgov_.get() == &window) platform_.showModeless(window);
+  return true;
 }
 
 void Program::seasonEnded(SeasonRecord record) {

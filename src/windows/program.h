@@ -38,6 +38,12 @@ class Program final : public WindowHost {
 
   // Program start: the first main window asks its questions, then shows.
   void start();
+  // Program start with a saved game: when the file loads, the first main
+  // window asks nothing and shows the file's game just as a load from the
+  // save dialog would. A file that does not load is refused with the save
+  // dialog's own message, and the start goes on with its questions. True
+  // when the file's game is in play.
+  bool start(const std::string& file);
 
   // The game's memory beyond its saved files (history, hall of fame).
   Chronicle& chronicle() { return chronicle_; }
@@ -102,6 +108,9 @@ class Program final : public WindowHost {
 
  private:
   void collect();
+  // A new main window, loaded, the game of `file` applied when one is named,
+  // then shown; false when the file did not load after all.
+  bool openMain(const std::string& file);
   Window* secondaryNamed(std::string_view name) const;
 
   Platform& platform_;

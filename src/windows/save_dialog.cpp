@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kExtension = ".trg";
+// The setting that keeps the folder of the last game saved or loaded.
+constexpr std::string_view kLastFolder = "papka";
 
 bool endsWithExtension(const std::string& name) {
   if (name.size() < kExtension.size()) return false;
@@ -44,7 +46,10 @@ savegame::savegame(Program& program) : Window(program, std::string(kName), "Со
 
 void savegame::Form_Load() {
   Platform& platform = program().platform();
-  const std::string here = platform.currentDirectory();
+  // The folder of the last game saved or loaded, while it is still there;
+  // the first time, and after it is gone, the current folder.
+  std::string here = platform.setting(kLastFolder);
+  if (here.empty() || !platform.listDirectory(here)) here = platform.currentDirectory();
   disksave.setItems(platform.drives());
   // The lists follow each other by their Change events from here on.
   Dirsave.setText(here);
@@ -170,7 +175,8 @@ void savegame::cmdsave_Click() {
           "Сохранение", "Файл " + fs::path(file).filename().string() + " уже есть. Заменить его?"))
     return;
   program().state().failsave = target;
-  if (Torgov* main = program().torgov()) main->bizsavegame();
+  Torgov* main = program().torgov();
+  if (main != nullptr && main->bizsavegame()) platform.setSetting(kLastFolder, Dirsave.text());
   close();
 }
 
@@ -184,6 +190,7 @@ void savegame::cmdload_Click() {
   // A file that would not load leaves the dialog open for another choice.
   Torgov* main = program().torgov();
   if (main != nullptr && !main->bizloadgame()) return;
+  program().platform().setSetting(kLastFolder, Dirsave.text());
   close();
 }
 

@@ -38,6 +38,8 @@ class PlatformTest : public QObject {
  private slots:
   void drawsAreWholeStepsBelowOne();
   void filesAreWrittenWholeOrNotAtAll();
+  void windowsComeBackWhereTheyWereLeft();
+  void settingsLastFromOneRunToTheNext();
 };
 
 }  // namespace torgov::testing

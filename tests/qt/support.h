@@ -26,11 +26,16 @@ class TestPlatform : public ui::QtPlatform {
   std::optional<float> draw;
   // When set, the folder the save dialog opens in.
   std::string folder;
+  // The player's data folder; empty by default, so the settings (the
+  // windows' places among them) last for one test only and no test reaches
+  // the machine's own.
+  std::string data;
 
   std::string inputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
   float rnd(const char* procedure) override;
   std::string currentDirectory() override;
+  std::string dataFolder() override { return data; }
 
  protected:
   void lastWindowClosed() override { ++lastWindowClosings; }

@@ -1,9 +1,12 @@
-// The save dialog's line under the file list: what the game picked to load
-// is, read from the file itself, or why it cannot be told.
+// The save dialog: the line under the file list, what the game picked to load
+// is, read from the file itself, or why it cannot be told; and the folder it
+// opens in.
 #include "windows/save_dialog.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/cp1251.h"
@@ -48,6 +51,43 @@ TEST_F(SaveDialogLine, APickedFileIsDescribedOrSaysWhyItCannotBe) {
   // Describing reads the file only: the game in play is untouched.
   EXPECT_EQ(program.state().imia, "Тестер");
   dialog.cmdexit.click();
+}
+
+}  // namespace
+}  // namespace torgov
+
+namespace torgov {
+namespace {
+
+class SaveDialogFolder : public test::StartedGame {};
+
+TEST_F(SaveDialogFolder, OpensInTheRememberedFolderWhileItIsThere) {
+  const std::filesystem::path kept =
+      std::filesystem::temp_directory_path() / ("torgov-folder-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(kept);
+  const std::string here = platform.currentDirectory();
+  struct Case {
+    const char* what;
+    std::string remembered;
+    std::string opens;
+  };
+  const Case cases[] = {
+      {"nothing remembered", "", here},
+      {"a folder that is there", kept.string(), kept.string()},
+      {"a folder since removed", (kept / "нет").string(), here},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.setSetting("papka", c.remembered);
+    program.state().rezimsave = kTrue;
+    savegame& dialog = program.open<savegame>();
+    EXPECT_EQ(dialog.Dirsave.text(), c.opens);
+    EXPECT_EQ(dialog.filesave.text(), c.opens);
+    dialog.cmdexit.click();
+    // Leaving the dialog forgets nothing and remembers nothing new.
+    EXPECT_EQ(platform.setting("papka"), c.remembered);
+  }
+  std::filesystem::remove_all(kept);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include "windows/program.h"
+
+namespace torgov::app {
+
+namespace {
+
+// The name the messages give the program, whatever its file is called.
+constexpr const char* kProgram = "torgov";
+
+std::string utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// An option as the player typed it: "--foo" or "-f".
+QString typed(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+Invocation refuse(const std::string& what) {
+  Invocation refused;
+  refused.what = Invocation::What::Exit;
+  refused.status = 2;
+  refused.err = std::string(kProgram) + ": " + what + "\nСправка: " + kProgram + " --help\n";
+  return refused;
+}
+
+}  // namespace
+
+std::string versionLine() {
+  return "Торгованец " TORGOV_VERSION;
+}
+
+Invocation parseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Торгованец: торговля, биржа и жизнь дельца."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Показать эту справку и выйти."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Показать версию игры и выйти."));
+  const QCommandLineOption resume(
+      QStringLiteral("continue"),
+      QStringLiteral("Продолжить игру с автосохранения (оно пишется после каждого сезона)."));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOption(resume);
+  parser.addPositionalArgument(QStringLiteral("файл"),
+                               QStringLiteral("Сохранённая игра, с которой начать."),
+                               QStringLiteral("[файл.trg]"));
+
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) return refuse("неизвестный параметр " + utf8(typed(unknown.first())));
+    return refuse(utf8(parser.errorText()));
+  }
+  Invocation asked;
+  if (parser.isSet(help)) {
+    asked.what = Invocation::What::Exit;
+    asked.out = utf8(parser.helpText());
+    return asked;
+  }
+  if (parser.isSet(version)) {
+    asked.what = Invocation::What::Exit;
+    asked.out = versionLine() + "\n";
+    return asked;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1)
+    return refuse("лишний файл " + utf8(files.at(1)) + ": игра начинается только с одного");
+  asked.continueGame = parser.isSet(resume);
+  if (!files.isEmpty()) {
+    if (asked.continueGame)
+      return refuse("--continue и файл вместе не задаются: игра начинается с одного из них");
+    asked.file = utf8(files.first());
+  }
+  return asked;
+}
+
+void begin(Program& program, const Invocation& invocation) {
+  if (!invocation.file.empty()) {
+    program.start(invocation.file);
+    return;
+  }
+  if (invocation.continueGame) {
+    Platform& platform = program.platform();
+    const std::string autosave = program.autosave().path();
+    if (!autosave.empty() && platform.fileExists(autosave)) {
+      program.start(autosave);
+      return;
+    }
+    platform.messageBox("Торгованец", "Автосохранения пока нет: начинается новая игра.",
+                        Icon::Information);
+  }
+  program.start();
+}
+
+}  // namespace torgov::app
