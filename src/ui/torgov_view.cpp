@@ -124,9 +124,11 @@ TorgovView::TorgovView(Torgov& window, QWidget* parent)
   // The season's own moves above; the doctor's and the program's below.
   grid->addLayout(buttonRow({&t.cmdendturn, &t.cmdobshestvo, &t.cmdup, &t.cmdkazino}, {}), 2, 0, 1,
                   2);
-  grid->addLayout(buttonRow({&t.cmdzdorovie, &t.cmdhospital}, {&t.cmdsave, &t.cmdload, &t.vmdhelp2,
-                                                               &t.cmdabout, &t.cmdnew, &t.cmdexit}),
-                  3, 0, 1, 2);
+  grid->addLayout(
+      buttonRow({&t.cmdzdorovie, &t.cmdhospital}, {&t.cmdistoria, &t.cmdrekordy, &t.cmdsave,
+                                                   &t.cmdload, &t.vmdhelp2, &t.cmdabout, &t.cmdnew,
+                                                   &t.cmdexit}),
+      3, 0, 1, 2);
   grid->addWidget(widget(t.txthelp), 4, 0, 1, 2);
   focusFirst(endTurn);
 
