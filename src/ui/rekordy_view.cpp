@@ -45,7 +45,8 @@ RekordyView::RekordyView(rekordy& window, QWidget* parent) : WindowView(window, 
   auto& list = as<QListWidget>(window.lstrekordy);
   list.setFont(fixed);
   const QFontMetrics metrics(fixed);
-  const int widest = metrics.horizontalAdvance(qt(recordsHeader()) + QStringLiteral("Предприниматель"));
+  const int widest =
+      metrics.horizontalAdvance(qt(recordsHeader()) + QStringLiteral("Предприниматель"));
   list.setMinimumWidth(widest + kListFrame);
   list.setMinimumHeight(kRows * metrics.lineSpacing() + kListFrame);
   column->addWidget(&list, 1);

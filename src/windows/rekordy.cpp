@@ -20,7 +20,7 @@ constexpr std::size_t kEndingWidth = 11;     // "банкротство"
 constexpr std::size_t kWorthWidth = 11;      // a sign and ten digits
 constexpr std::size_t kSeasonsWidth = 7;     // "Сезонов"
 constexpr std::string_view kGap = "  ";
-constexpr std::string_view kMark = "►";
+constexpr std::string_view kMark = "*";
 
 // Letters, not bytes: the names are Russian.
 std::size_t letters(std::string_view text) {
@@ -112,7 +112,7 @@ std::string recordLine(std::size_t place, const GameRecord& row, bool justEnded)
 }
 
 std::string recordDescription(const GameRecord& row) {
-  std::string out = row.imia + ", " + years(row.nachvozrast) + " → " + years(row.vozrast);
+  std::string out = row.imia + ", " + years(row.nachvozrast) + " — " + years(row.vozrast);
   const std::string_view difficulty = difficultyName(row.sloznost);
   if (!difficulty.empty()) out += ", " + std::string(difficulty);
   out += ", " + std::string(endingName(row.ending));

@@ -57,7 +57,7 @@ inline constexpr std::string_view kNoRecords = "Пока нет ни одной 
 // game just ended is marked in the first column.
 std::string recordsHeader();
 std::string recordLine(std::size_t place, const GameRecord& row, bool justEnded);
-// The chosen game in full: "Пётр, 45 лет → 71 год, Нормально, победа,
+// The chosen game in full: "Пётр, 45 лет — 71 год, Нормально, победа,
 // 107 сезонов, итог 1234000, наибольшая стоимость 1234567, 2026-12-13".
 std::string recordDescription(const GameRecord& row);
 
