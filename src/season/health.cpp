@@ -68,7 +68,8 @@ Step proverkanadolgojitie(GameState& s, Platform& platform) {
 
 Step proverkasmerti(const GameState& s) {
   Step step;
-  if (s.vozrast >= s.srokjizni) return step.say("Смерть", "Вы умерли собственной смертью").end(Ending::smert);
+  if (s.vozrast >= s.srokjizni)
+    return step.say("Смерть", "Вы умерли собственной смертью").end(Ending::smert);
   if (s.vozrast == 121)
     return step.say("Смерть", "В один прекрасный день вас нечайно сбила машина").end(Ending::smert);
   return step;

@@ -62,8 +62,8 @@ GameoverView::GameoverView(gameover& window, QWidget* parent) : WindowView(windo
   auto& again = as<QPushButton>(window.cmdnew);
   again.setDefault(true);
   focusFirst(again);
-  column.addLayout(buttonRow({&again, &as<QPushButton>(window.cmdrekordy),
-                              &as<QPushButton>(window.cmdexit)}));
+  column.addLayout(
+      buttonRow({&again, &as<QPushButton>(window.cmdrekordy), &as<QPushButton>(window.cmdexit)}));
 }
 
 AboutView::AboutView(about& window, QWidget* parent) : WindowView(window, parent) {

@@ -23,8 +23,8 @@ gameover::gameover(Program& program) : Window(program, std::string(kName), "О �
 std::string endingSummary(const GameRecord& row) {
   return "Игра окончена: " + std::string(endingName(row.ending)) +
          ". Сезонов: " + num(row.seasons) + ", возраст: " + num(row.vozrast) +
-         ", стоимость: " + num(row.all) + ", положение: " + std::string(rankCaption(row.polozenie)) +
-         ".";
+         ", стоимость: " + num(row.all) +
+         ", положение: " + std::string(rankCaption(row.polozenie)) + ".";
 }
 
 void gameover::showEnding(const std::optional<GameRecord>& row) {

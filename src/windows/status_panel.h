@@ -28,7 +28,7 @@ enum class StatusLine : std::uint8_t {
   all,
   akcii,     // what the shares held would fetch
   chistaia,  // the worth with the shares, less the loan
-  vremia,  // the season and the year
+  vremia,    // the season and the year
   rashod,
   dohod,
   sloznost,

@@ -153,7 +153,7 @@ void Torgov::Form_Load() {
 
 void Torgov::closeRequested() {
   if (!mayLeaveGame()) return;
-  if (const std::optional<Ending> how = leaving()) program().chronicle().gameEnded(s, *how);
+  recordEnding(leaving());
   program().platform().endProgram();
 }
 

@@ -223,6 +223,9 @@ class Torgov : public Window {
   OwnedControls makeOwnedRow(std::string_view stem, std::string_view caption, std::string priceBox);
   void makeFamilies();
   void bindHints();
+  // A game that counts joins the hall of fame with its final figures; its
+  // row as stored, or nothing.
+  std::optional<GameRecord> recordEnding(std::optional<Ending> how);
 
   // A season turn was played to its end in this game since it began or was
   // loaded: leaving it now leaves a game worth remembering.

@@ -22,13 +22,19 @@ namespace torgov {
 
 void Torgov::openGameover(std::optional<Ending> how) {
   Program& p = program();
-  // Recorded while the state still holds the final figures: the game-over
-  // window lets the main window go.
-  std::optional<GameRecord> row;
-  if (how) row = p.chronicle().gameEnded(s, *how);
+  // Recorded before the game-over window lets the main window go.
+  const std::optional<GameRecord> row = recordEnding(how);
   gameover& over = p.open<gameover>();
   over.showEnding(row);
   p.platform().showModal(over);
+}
+
+std::optional<GameRecord> Torgov::recordEnding(std::optional<Ending> how) {
+  if (!how) return std::nullopt;
+  // The final worth as it stands: a season that ended the game has moved
+  // the money since the panel last summed it up.
+  recountWorth(s);
+  return program().chronicle().gameEnded(s, *how);
 }
 
 std::optional<Ending> Torgov::leaving() const {
