@@ -67,6 +67,12 @@ void Control::setLocked(bool locked) {
   changed();
 }
 
+void Control::setWarning(bool warning) {
+  if (warning == warning_) return;
+  warning_ = warning;
+  changed();
+}
+
 void Control::setItems(std::vector<std::string> items) {
   items_ = std::move(items);
   listIndex_ = -1;

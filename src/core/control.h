@@ -57,6 +57,10 @@ class Control {
   bool locked() const { return locked_; }
   void setLocked(bool locked);
 
+  // A figure that calls for the player's attention (a deadline close at hand).
+  bool warning() const { return warning_; }
+  void setWarning(bool warning);
+
   bool multiline() const { return multiline_; }
   void setMultiline(bool multiline) { multiline_ = multiline; }
 
@@ -99,6 +103,7 @@ class Control {
   bool visible_ = true;
   bool locked_ = false;
   bool multiline_ = false;
+  bool warning_ = false;
   std::vector<std::string> items_;
   int listIndex_ = -1;
   bool byPlayer_ = false;

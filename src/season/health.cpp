@@ -58,7 +58,7 @@ Step proverkanadolgojitie(GameState& s, Platform& platform) {
     if (s.brosokzdorovie != row.target) return step;
     if (row.years == 0) {
       return step.say("Смерть", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли")
-          .end();
+          .end(Ending::smert);
     }
     s.srokjizni = clamp16(std::int64_t{s.srokjizni} + row.years);
     return step;
@@ -68,9 +68,10 @@ Step proverkanadolgojitie(GameState& s, Platform& platform) {
 
 Step proverkasmerti(const GameState& s) {
   Step step;
-  if (s.vozrast >= s.srokjizni) return step.say("Смерть", "Вы умерли собственной смертью").end();
+  if (s.vozrast >= s.srokjizni)
+    return step.say("Смерть", "Вы умерли собственной смертью").end(Ending::smert);
   if (s.vozrast == 121)
-    return step.say("Смерть", "В один прекрасный день вас нечайно сбила машина").end();
+    return step.say("Смерть", "В один прекрасный день вас нечайно сбила машина").end(Ending::smert);
   return step;
 }
 

@@ -111,7 +111,8 @@ Step pizdelka(GameState& s, Platform& platform) {
     if (row.draw != s.brosokdraka) continue;
     step.say(std::string(row.title), std::string(row.text));
     if (row.kind == Street::beating) {
-      if (s.zdorovie == kHealthMin) return step.say("Смерть", "Вас подвело здоровье").end();
+      if (s.zdorovie == kHealthMin)
+        return step.say("Смерть", "Вас подвело здоровье").end(Ending::smert);
       s.zdorovie =
           static_cast<std::int16_t>(std::max<std::int32_t>(s.zdorovie - row.amount, kHealthMin));
     } else if (s.nalichnie >= row.amount) {

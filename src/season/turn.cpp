@@ -26,7 +26,8 @@ Step novyigod(GameState& s) {
   // Any debt at all at a year end counts towards the bank's patience.
   s.godikredita = s.kredit > 0 ? clamp32(std::int64_t{s.godikredita} + 1) : 0;
   if (s.godikredita == 10)
-    return step.say("Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги").end();
+    return step.say("Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги")
+        .end(Ending::bankrotstvo);
   if (s.godikredita == 9) step.say("Банк", "Время отдовать кредит");
   s.vybory = static_cast<std::int16_t>(std::min<std::int32_t>(s.vybory + 1, 4));
   return step;
@@ -66,7 +67,7 @@ Step endgame(const GameState& s) {
   if (s.vershina != kTrue || s.all < kWinningWorth) return step;
   step.say("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
   step.say("Шлите", std::string("Присылайте свои пожелания по E-mail'у ") + kContact);
-  return step.end();
+  return step.end(Ending::pobeda);
 }
 
 }  // namespace torgov::season

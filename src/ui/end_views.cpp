@@ -53,10 +53,17 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
 GameoverView::GameoverView(gameover& window, QWidget* parent) : WindowView(window, parent) {
   QVBoxLayout& column =
       notice(*this, as<QLabel>(window.lblVersion), as<QLabel>(window.lblDisclaimer));
+  // How the game ended, above the choice of what comes next.
+  auto& summary = as<QLabel>(window.lblitog);
+  summary.setWordWrap(true);
+  summary.setAlignment(Qt::AlignCenter);
+  summary.setFixedWidth(kNoticeWidth);
+  column.addWidget(&summary, 0, Qt::AlignHCenter);
   auto& again = as<QPushButton>(window.cmdnew);
   again.setDefault(true);
   focusFirst(again);
-  column.addLayout(buttonRow({&again, &as<QPushButton>(window.cmdexit)}));
+  column.addLayout(
+      buttonRow({&again, &as<QPushButton>(window.cmdrekordy), &as<QPushButton>(window.cmdexit)}));
 }
 
 AboutView::AboutView(about& window, QWidget* parent) : WindowView(window, parent) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -29,6 +30,10 @@ constexpr int kPriceDigits = 9;
 constexpr int kPercentDigits = 4;
 // The "-" partner of a buy, deposit or loan button.
 constexpr int kMinusWidth = 28;
+// The room above and below the lines of the status and the bank.
+constexpr int kTightEdge = 3;
+// Room a narrowed button keeps around its caption.
+constexpr int kCaptionRoom = 20;
 // Room left between two columns of the exchange.
 constexpr int kColumnGap = 6;
 // The exchange: the trade buttons, then five boxes per company.
@@ -103,17 +108,6 @@ TorgovView::TorgovView(Torgov& window, QWidget* parent)
   grid->setContentsMargins(8, 4, 8, 4);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(3);
-  // The status above the bank on the left; the exchange above the trading
-  // frame on the right. Each side is about as high as the other.
-  grid->addWidget(&statusFrame(), 0, 0);
-  grid->addWidget(&bankFrame(), 1, 0);
-  grid->addWidget(&exchangeFrame(), 0, 1);
-  grid->addWidget(&tradingFrame(), 1, 1);
-  // Height to spare goes to the exchange and the status lines, width to the
-  // exchange and the trading frame; the bank keeps its own size.
-  grid->setRowStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-
   Torgov& t = torgov_;
   auto& endTurn = as<QPushButton>(t.cmdendturn);
   QFont strong = endTurn.font();
@@ -121,13 +115,40 @@ TorgovView::TorgovView(Torgov& window, QWidget* parent)
   endTurn.setFont(strong);
   // The career and the doctor's buttons come and go; their places stay.
   for (Control* comes : {&t.cmdup, &t.cmdzdorovie, &t.cmdhospital}) keepPlace(*widget(*comes));
-  // The season's own moves above; the doctor's and the program's below.
-  grid->addLayout(buttonRow({&t.cmdendturn, &t.cmdobshestvo, &t.cmdup, &t.cmdkazino}, {}), 2, 0, 1,
-                  2);
-  grid->addLayout(buttonRow({&t.cmdzdorovie, &t.cmdhospital}, {&t.cmdsave, &t.cmdload, &t.vmdhelp2,
-                                                               &t.cmdabout, &t.cmdnew, &t.cmdexit}),
-                  3, 0, 1, 2);
-  grid->addWidget(widget(t.txthelp), 4, 0, 1, 2);
+
+  // The status above the bank on the left; the exchange above the trading
+  // frame and the season's own moves on the right. Each side stacks its own
+  // frames, so the long status panel stands beside part of the trading frame.
+  const auto side = [grid](std::initializer_list<QWidget*> frames, QLayout* below, int column) {
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(grid->verticalSpacing());
+    // Height to spare goes to the first frame (the status lines, the
+    // exchange); the others keep their own size.
+    int stretch = 1;
+    for (QWidget* frame : frames) {
+      stack->addWidget(frame, stretch);
+      stretch = 0;
+    }
+    if (below != nullptr) stack->addLayout(below);
+    grid->addLayout(stack, 0, column);
+  };
+  side({&statusFrame(), &bankFrame()}, nullptr, 0);
+  side({&exchangeFrame(), &tradingFrame()},
+       buttonRow({&t.cmdendturn, &t.cmdobshestvo, &t.cmdup, &t.cmdkazino}, {}), 1);
+  // Width to spare goes to the exchange and the trading frame.
+  grid->setColumnStretch(1, 1);
+
+  // The doctor's and the program's buttons below both sides.
+  const std::initializer_list<Control*> programButtons{&t.cmdistoria, &t.cmdrekordy, &t.cmdsave,
+                                                       &t.cmdload,    &t.vmdhelp2,   &t.cmdabout,
+                                                       &t.cmdnew,     &t.cmdexit};
+  // The program's buttons may narrow to their captions on a small screen.
+  for (Control* button : programButtons) {
+    auto& push = as<QPushButton>(*button);
+    push.setMinimumWidth(push.fontMetrics().horizontalAdvance(push.text()) + kCaptionRoom);
+  }
+  grid->addLayout(buttonRow({&t.cmdzdorovie, &t.cmdhospital}, programButtons), 1, 0, 1, 2);
+  grid->addWidget(widget(t.txthelp), 2, 0, 1, 2);
   focusFirst(endTurn);
 
   for (Control* frame : {&t.frminfo, &t.frmbank, &t.frmbirza, &t.frmkp}) boldTitle(*widget(*frame));
@@ -177,6 +198,9 @@ QGroupBox& TorgovView::statusFrame() {
   auto& frame = as<QGroupBox>(t.frminfo);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
+  // The left side is the window's tallest: its frames keep little room
+  // above and below their lines.
+  grid->setContentsMargins(8, kTightEdge, 8, kTightEdge);
   grid->setVerticalSpacing(1);
   int line = 0;
   for (const StatusRow& row : kStatusPanel) {
@@ -211,6 +235,7 @@ QGroupBox& TorgovView::bankFrame() {
   auto& frame = as<QGroupBox>(t.frmbank);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
+  grid->setContentsMargins(8, kTightEdge, 8, kTightEdge);
   grid->setVerticalSpacing(1);
   // Deposits on the left, loans on the right, each listed from the top.
   constexpr int kDeposit = 0;

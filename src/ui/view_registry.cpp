@@ -10,6 +10,7 @@
 #include "ui/grid_view.h"
 #include "ui/kazino_view.h"
 #include "ui/payvhod_view.h"
+#include "ui/rekordy_view.h"
 #include "ui/savegame_view.h"
 #include "ui/sloznostigri_view.h"
 #include "ui/torgov_view.h"
@@ -18,6 +19,7 @@
 #include "windows/gameover.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
+#include "windows/rekordy.h"
 #include "windows/save_dialog.h"
 #include "windows/sloznostigri.h"
 #include "windows/torgov.h"
@@ -51,6 +53,7 @@ constexpr std::array kViews{
     ViewEntry{payvhod::kName, &build<payvhod, PayvhodView>},
     ViewEntry{kazino::kName, &build<kazino, KazinoView>},
     ViewEntry{savegame::kName, &build<savegame, SavegameView>},
+    ViewEntry{rekordy::kName, &build<rekordy, RekordyView>},
 };
 
 // The button Enter presses in each dialog; the save dialog's is the one of
@@ -65,6 +68,7 @@ constexpr std::array kDefaults{
     DefaultEntry{payvhod::kName, "cmdpay"},     DefaultEntry{zdorov::kName, "cmdok"},
     DefaultEntry{about::kName, "cmdexit"},      DefaultEntry{help2::kName, "cmdexit"},
     DefaultEntry{gameover::kName, "cmdnew"},
+    DefaultEntry{rekordy::kName, "cmdexit"},
 };
 
 // The keys that press a button as its click does.

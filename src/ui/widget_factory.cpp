@@ -26,6 +26,8 @@ namespace {
 constexpr QChar kGroupSeparator(0x2009);
 // The red of a negative figure: dark enough to read on the white box.
 const QColor kNegative(0xC0, 0x00, 0x00);
+// A figure the game warns of: orange, apart from the red of a debt.
+const QColor kWarning(0xD0, 0x60, 0x00);
 // Where the keys that press a button are kept for its tool tip.
 constexpr char kKeysProperty[] = "torgovKeys";
 // QLineEdit's own room between its frame and its text.
@@ -136,12 +138,19 @@ void TextLine::setFigure(const QString& figure) {
   update();
 }
 
+void TextLine::setWarning(bool warning) {
+  if (warning == warning_) return;
+  warning_ = warning;
+  update();
+}
+
 QString TextLine::shownText() const {
   if (figure_.isEmpty() || hasSelectedText()) return text();
   return figure_;
 }
 
 QColor TextLine::shownColor() const {
+  if (!figure_.isEmpty() && warning_) return kWarning;
   if (!figure_.isEmpty() && negative()) return kNegative;
   return palette().color(QPalette::Text);
 }
@@ -203,8 +212,10 @@ void showControl(const Control& control, QWidget& widget) {
         line->setReadOnly(control.locked());
         // Only the figures the player reads are grouped; what he types stays
         // as typed.
-        if (auto* figures = qobject_cast<TextLine*>(line))
+        if (auto* figures = qobject_cast<TextLine*>(line)) {
           figures->setFigure(control.locked() ? groupedFigure(text) : QString());
+          figures->setWarning(control.warning());
+        }
       } else if (auto* page = qobject_cast<QPlainTextEdit*>(&widget)) {
         if (page->toPlainText() != text) page->setPlainText(text);
         page->setReadOnly(control.locked());

@@ -24,7 +24,8 @@ inline QString qt(const std::string& text) {
 QString groupedFigure(const QString& text);
 
 // A one-line box. Read-only and holding a whole number, it shows that figure
-// in groups of three digits, a negative one in red; its text stays the number
+// in groups of three digits, a negative one in red, one the game warns of in
+// orange; its text stays the number
 // as the game wrote it, so what reads or copies the box gets plain digits.
 // While the player selects in it, it shows the plain digits it copies.
 class TextLine : public QLineEdit {
@@ -35,6 +36,8 @@ class TextLine : public QLineEdit {
 
   // The grouped figure to show in place of the text; empty: the text itself.
   void setFigure(const QString& figure);
+  // A figure that calls for attention is shown in the warning colour.
+  void setWarning(bool warning);
   // What the box shows and in which colour.
   QString shownText() const;
   QColor shownColor() const;
@@ -46,6 +49,7 @@ class TextLine : public QLineEdit {
   bool negative() const { return figure_.startsWith(QLatin1Char('-')); }
 
   QString figure_;
+  bool warning_ = false;
 };
 
 // Creates the widget for `control` as a child of `parent`, showing the

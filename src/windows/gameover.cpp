@@ -1,7 +1,10 @@
 #include "windows/gameover.h"
 
+#include "core/numbers.h"
 #include "season/rules.h"
 #include "windows/program.h"
+#include "windows/rekordy.h"
+#include "windows/status_panel.h"
 #include "windows/torgov.h"
 
 namespace torgov {
@@ -14,6 +17,22 @@ const char* const kDisclaimer =
 gameover::gameover(Program& program) : Window(program, std::string(kName), "О программе") {
   cmdnew.onClick = [this] { cmdnew_Click(); };
   cmdexit.onClick = [this] { cmdexit_Click(); };
+  cmdrekordy.onClick = [this] { cmdrekordy_Click(); };
+}
+
+std::string endingSummary(const GameRecord& row) {
+  return "Игра окончена: " + std::string(endingName(row.ending)) +
+         ". Сезонов: " + num(row.seasons) + ", возраст: " + num(row.vozrast) +
+         ", стоимость: " + num(row.all) +
+         ", положение: " + std::string(rankCaption(row.polozenie)) + ".";
+}
+
+void gameover::showEnding(const std::optional<GameRecord>& row) {
+  lblitog.setCaption(row ? endingSummary(*row) : std::string());
+}
+
+void gameover::cmdrekordy_Click() {
+  program().platform().showModal(program().open<rekordy>());
 }
 
 void gameover::Form_Load() {

@@ -1,7 +1,10 @@
 // The end of a game, whatever ended it: start again or leave the program.
 #pragma once
 
+#include <optional>
+
 #include "core/window.h"
+#include "season/history.h"
 #include "season/rules.h"
 
 namespace torgov {
@@ -16,17 +19,27 @@ class gameover : public Window {
   explicit gameover(Program& program);
 
   void Form_Load() override;
+  // How the game ended and its final figures, from its row in the hall of
+  // fame; nothing when the game left no row.
+  void showEnding(const std::optional<GameRecord>& row);
   void cmdnew_Click();
   void cmdexit_Click();
+  void cmdrekordy_Click();
   // Closing it by its own control leaves the program, as "Выход из игры"
   // does: the main window is gone, and no game is left to return to.
   void closeRequested() override { cmdexit_Click(); }
 
   Control& lblVersion = make("lblVersion", ControlKind::Label, kVersion);
   Control& lblDisclaimer = make("lblDisclaimer", ControlKind::Label, kDisclaimer);
+  Control& lblitog = make("lblitog", ControlKind::Label);
   Control& cmdnew = make("cmdnew", ControlKind::CommandButton, "Начать сначала");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход из игры");
+  Control& cmdrekordy = make("cmdrekordy", ControlKind::CommandButton, "Рекорды");
 };
+
+// "Игра окончена: победа. Сезонов: 12, возраст: 21, стоимость: 1234567,
+// положение: Барыга."
+std::string endingSummary(const GameRecord& row);
 
 class about : public Window {
  public:

@@ -29,6 +29,8 @@ constexpr FixedHint kFixedHints[] = {
     {"vmdhelp2", "HELP"},
     {"cmdexit", "Выйти из игры"},
     {"cmdabout", "О программе и её авторах"},
+    {"cmdistoria", "История игры: графики и журнал сезонов"},
+    {"cmdrekordy", "Лучшие игры: таблица рекордов"},
     {"cmdraboci", "Нанять рабочего"},
     {"cmdrabocisell", "Уволить рабочего (если есть)"},
 };

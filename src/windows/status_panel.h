@@ -16,15 +16,19 @@ namespace torgov {
 // The panel's lines, top to bottom.
 enum class StatusLine : std::uint8_t {
   name,
-  birzday,  // the age
+  birzday,    // the age
+  polozenie,  // the rank's name
   nalichnie,
   nedvizimost,
   bank,
   procenti,
   kredit,
+  dolg,  // year ends the bank still waits for its loan
   rabocii,
   all,
-  vremia,  // the season and the year
+  akcii,     // what the shares held would fetch
+  chistaia,  // the worth with the shares, less the loan
+  vremia,    // the season and the year
   rashod,
   dohod,
   sloznost,
@@ -43,7 +47,20 @@ struct StatusRow {
   std::string (*text)(const GameState&);
   std::string_view hint;  // the hint line's text over the box ("" for none)
   bool figure;            // the box shows an amount of money or a count
+  // When the box's figure calls for the player's attention (null: never).
+  bool (*warn)(const GameState&) = nullptr;
 };
+
+// The name of a rank on the social ladder ("" beyond it).
+std::string_view rankCaption(std::int16_t polozenie);
+// What the shares held would fetch if all were sold now, one percent at a
+// time at this season's sale price.
+std::int64_t akciiWorth(const GameState& s);
+// The worth with the shares and without the loan.
+std::int64_t chistaiaWorth(const GameState& s);
+// Year ends left before the bank declares a debtor bankrupt; the bank only
+// counts while a loan is open.
+inline constexpr std::int32_t kBankPatience = 10;
 
 // One row per line, in StatusLine order.
 extern const std::array<StatusRow, kStatusLineCount> kStatusPanel;

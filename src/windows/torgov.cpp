@@ -34,6 +34,8 @@ Torgov::Torgov(Program& program)
   cmdkazino.onClick = [this] { cmdkazino_Click(); };
   cmdsave.onClick = [this] { cmdsave_Click(); };
   cmdload.onClick = [this] { cmdload_Click(); };
+  cmdistoria.onClick = [this] { cmdistoria_Click(); };
+  cmdrekordy.onClick = [this] { cmdrekordy_Click(); };
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);
@@ -151,6 +153,7 @@ void Torgov::Form_Load() {
 
 void Torgov::closeRequested() {
   if (!mayLeaveGame()) return;
+  recordEnding(leaving());
   program().platform().endProgram();
 }
 
@@ -171,8 +174,12 @@ bool Torgov::mayLeaveGame() {
 
 void Torgov::proverka() {
   recountWorth(s);
-  for (const StatusRow& row : kStatusPanel)
-    if (row.text != nullptr) statusBox(row.id).setText(row.text(s));
+  for (const StatusRow& row : kStatusPanel) {
+    if (row.text == nullptr) continue;
+    Control& box = statusBox(row.id);
+    box.setText(row.text(s));
+    box.setWarning(row.warn != nullptr && row.warn(s));
+  }
 }
 
 void Torgov::cmdnew_Click() {

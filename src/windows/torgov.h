@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "core/staff.h"
 #include "core/window.h"
 #include "economy/bank.h"
+#include "season/history.h"
 #include "windows/status_panel.h"
 
 namespace torgov {
@@ -81,13 +83,22 @@ class Torgov : public Window {
   bool endgame();
   // Writes the season's incident and news lines into the summary.
   void proverkapogoda();
-  void openGameover();
+  // The game ends: a game that counts (won, lost, or left after a season)
+  // joins the hall of fame with its final figures, then the game-over
+  // window opens.
+  void openGameover(std::optional<Ending> how);
+  // Left by the player: it counts only when a season was played since the
+  // game began or was loaded.
+  std::optional<Ending> leaving() const;
   // The doctor's buttons, and the windows of the main window's last row.
   void cmdzdorovie_Click();
   void cmdhospital_Click();
   void cmdexit_Click();
   void cmdabout_Click();
   void vmdhelp2_Click();
+  // The game's history beside the main window, and the hall of fame.
+  void cmdistoria_Click();
+  void cmdrekordy_Click();
   // A visit to the casino, door and tables.
   void cmdkazino_Click();
   // The cash box alone shows the cash again; a casino visit changes nothing
@@ -156,6 +167,8 @@ class Torgov : public Window {
   Control& cmdabout = make("cmdabout", ControlKind::CommandButton, "About");
   Control& cmdnew = make("cmdnew", ControlKind::CommandButton, "NEW");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход");
+  Control& cmdistoria = make("cmdistoria", ControlKind::CommandButton, "История");
+  Control& cmdrekordy = make("cmdrekordy", ControlKind::CommandButton, "Рекорды");
   Control& txthelp = box("txthelp");
 
   // An asset's or a staff member's row: buy or hire, owned, and the price.
@@ -210,6 +223,13 @@ class Torgov : public Window {
   OwnedControls makeOwnedRow(std::string_view stem, std::string_view caption, std::string priceBox);
   void makeFamilies();
   void bindHints();
+  // A game that counts joins the hall of fame with its final figures; its
+  // row as stored, or nothing.
+  std::optional<GameRecord> recordEnding(std::optional<Ending> how);
+
+  // A season turn was played to its end in this game since it began or was
+  // loaded: leaving it now leaves a game worth remembering.
+  bool seasonPlayed_ = false;
 };
 
 }  // namespace torgov

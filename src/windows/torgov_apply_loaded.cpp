@@ -57,6 +57,7 @@ bool Torgov::bizloadgame() {
   save_text::apply(loaded, s);
   // The game in play is now the one in the file: nothing of it is unsaved.
   s.nesohraneno = kFalse;
+  seasonPlayed_ = false;
   program().gameLoaded(*bytes);
   // The boxes follow what is owned; a box ticked on an owned thing sells nothing.
   for (const AssetRow& row : kAssets) syncAsset(row.id);

@@ -130,9 +130,9 @@ void Torgov::cmdnormakredita_Click() {
 
 // ---- the career ladder ------------------------------------------------------
 
-// Nothing of the rank shows on the status panel: no refresh.
+// A new rank shows on the status panel at once.
 void Torgov::cmdup_Click() {
-  tell(election(s));
+  if (tell(election(s))) proverka();
 }
 
 void Torgov::cmdobshestvo_Click() {

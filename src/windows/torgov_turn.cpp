@@ -13,19 +13,39 @@
 #include "season/turn.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
+#include "windows/istoria.h"
 #include "windows/program.h"
+#include "windows/rekordy.h"
 #include "windows/torgov.h"
 
 namespace torgov {
 
-void Torgov::openGameover() {
-  program().platform().showModal(program().open<gameover>());
+void Torgov::openGameover(std::optional<Ending> how) {
+  Program& p = program();
+  // Recorded before the game-over window lets the main window go.
+  const std::optional<GameRecord> row = recordEnding(how);
+  gameover& over = p.open<gameover>();
+  over.showEnding(row);
+  p.platform().showModal(over);
+}
+
+std::optional<GameRecord> Torgov::recordEnding(std::optional<Ending> how) {
+  if (!how) return std::nullopt;
+  // The final worth as it stands: a season that ended the game has moved
+  // the money since the panel last summed it up.
+  recountWorth(s);
+  return program().chronicle().gameEnded(s, *how);
+}
+
+std::optional<Ending> Torgov::leaving() const {
+  if (!seasonPlayed_) return std::nullopt;
+  return Ending::vyhod;
 }
 
 bool Torgov::tell(const season::Step& step) {
   for (const Message& m : step.messages) inform(m.title, m.text);
-  if (step.over) openGameover();
-  return step.over;
+  if (step.over()) openGameover(step.ending);
+  return step.over();
 }
 
 bool Torgov::endgame() {
@@ -76,12 +96,13 @@ void Torgov::cmdendturn_Click() {
   proverka();
   // A season ended within the game: there is play to lose now.
   s.nesohraneno = kTrue;
+  seasonPlayed_ = true;
   p.seasonEnded(recordSeason(s, closedGod, closedSezon, std::move(lines)));
 }
 
 void Torgov::cmdexit_Click() {
   if (!mayLeaveGame()) return;
-  openGameover();
+  openGameover(leaving());
 }
 
 void Torgov::cmdabout_Click() {
@@ -90,6 +111,14 @@ void Torgov::cmdabout_Click() {
 
 void Torgov::vmdhelp2_Click() {
   program().platform().showModeless(program().open<help2>());
+}
+
+void Torgov::cmdistoria_Click() {
+  program().platform().showModeless(program().open<istoria>());
+}
+
+void Torgov::cmdrekordy_Click() {
+  program().platform().showModal(program().open<rekordy>());
 }
 
 }  // namespace torgov

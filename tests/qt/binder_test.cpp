@@ -36,6 +36,7 @@
 #include "windows/hints.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
+#include "windows/rekordy.h"
 #include "windows/save_dialog.h"
 #include "windows/sloznostigri.h"
 #include "windows/zdorov.h"
@@ -203,13 +204,15 @@ struct SecondaryWindows {
         rules(program),
         door(program),
         casino(program),
-        dialog(program) {
+        dialog(program),
+        records(program) {
     for (Window* window : list())
       if (window != &over) window->Form_Load();
   }
 
   std::vector<Window*> list() {
-    return {&difficulty, &summary, &doctor, &over, &info, &rules, &door, &casino, &dialog};
+    return {&difficulty, &summary, &doctor, &over,   &info,
+            &rules,      &door,    &casino, &dialog, &records};
   }
 
   sloznostigri difficulty;
@@ -221,6 +224,7 @@ struct SecondaryWindows {
   payvhod door;
   kazino casino;
   savegame dialog;
+  rekordy records;
 };
 
 void BinderTest::everyControlHasItsWidgetAndBack() {
@@ -277,6 +281,17 @@ void BinderTest::everyWindowFitsItsOpeningSize() {
   for (Control* c : {&secondary.dialog.Label1, &secondary.dialog.Label2, &secondary.dialog.cmdsave,
                      &secondary.dialog.cmdload})
     c->setVisible(true);
+  // The records full of the widest rows, the last one chosen and described.
+  GameState widest = game.program.state();
+  widest.imia = "Константин Константинопольский";
+  widest.all = kI32Min;
+  widest.polozenie = 4;
+  for (std::size_t i = 0; i < rekordy::kShown; ++i)
+    game.program.chronicle().gameEnded(widest, Ending::bankrotstvo);
+  secondary.records.refresh();
+  secondary.records.lstrekordy.setListIndex(0);
+  secondary.records.lstrekordy_Click();
+  QVERIFY(!secondary.records.lblopisanie.caption().empty());
   for (Window* window : secondary.list()) {
     const std::unique_ptr<ui::WindowView> view(ui::createView(*window));
     view->resize(view->openingSize());
@@ -285,6 +300,18 @@ void BinderTest::everyWindowFitsItsOpeningSize() {
     settle();
     checkFits(*view, *window);
     if (QTest::currentTestFailed()) return;
+    if (window != &secondary.records) continue;
+    // Every line of the table is read whole, without scrolling.
+    auto* list = view->findChild<QListWidget*>("lstrekordy");
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->count(), static_cast<int>(rekordy::kShown));
+    for (int i = 0; i < list->count(); ++i)
+      QVERIFY2(list->visualItemRect(list->item(i)).right() < list->viewport()->width() &&
+                   list->fontMetrics().horizontalAdvance(list->item(i)->text()) <
+                       list->viewport()->width(),
+               qPrintable(list->item(i)->text()));
+    QVERIFY(list->visualItemRect(list->item(list->count() - 1)).bottom() <
+            list->viewport()->height());
   }
 }
 

@@ -78,6 +78,59 @@ TEST_F(StatusPanel, RefreshLeavesPricesExchangeAndDifficultyAlone) {
   EXPECT_EQ(t.txtsloznost.text(), "z");
 }
 
+TEST_F(StatusPanel, RankSharesNetWorthAndTheBanksDeadline) {
+  struct Case {
+    const char* what;
+    std::int16_t polozenie;
+    std::int32_t pr;            // every company
+    std::int32_t prodazaakcii;  // every company
+    std::int32_t kredit;
+    std::int32_t godikredita;
+    const char* rank;
+    const char* akcii;
+    const char* chistaia;
+    const char* dolg;
+    bool warning;
+  };
+  // The worth is 1000 of cash in every case.
+  const Case cases[] = {
+      {"nothing held", 0, 0, 5000, 0, 0, "Обычный человек", "0", "1000", "", false},
+      {"a loan just taken", 1, 0, 5000, 300, 0, "Барыга", "0", "700", "10", false},
+      {"the last year", 5, 0, 5000, 300, 9, "Торгованец", "0", "700", "1", true},
+      {"two years left", 2, 0, 5000, 300, 8, "Валютчик", "0", "700", "2", false},
+      {"a count left from a repaid loan", 0, 0, 5000, 0, 9, "Обычный человек", "0", "1000", "",
+       false},
+      {"shares past the money range", 3, 100, kI32Max, kI32Max, 0, "Перекупщик", "2147483647000",
+       "2145336164353", "10", false},
+      {"shares at a negative price", 4, 2, -500, 0, 0, "Предприниматель", "-10000", "-9000", "",
+       false},
+      {"a rank beyond the ladder", 6, 0, 0, 0, 0, "", "0", "1000", "", false},
+  };
+  Torgov& t = game();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.s.nalichnie = 1000;
+    t.s.polozenie = c.polozenie;
+    for (CompanyState& company : t.s.companies) {
+      company.pr = c.pr;
+      company.prodazaakcii = c.prodazaakcii;
+    }
+    t.s.kredit = c.kredit;
+    t.s.godikredita = c.godikredita;
+    t.proverka();
+    EXPECT_EQ(t.statusBox(StatusLine::polozenie).text(), c.rank);
+    EXPECT_EQ(t.statusBox(StatusLine::akcii).text(), c.akcii);
+    EXPECT_EQ(t.statusBox(StatusLine::chistaia).text(), c.chistaia);
+    EXPECT_EQ(t.statusBox(StatusLine::dolg).text(), c.dolg);
+    EXPECT_EQ(t.statusBox(StatusLine::dolg).warning(), c.warning);
+    for (const StatusRow& row : kStatusPanel) {
+      if (row.id != StatusLine::dolg) {
+        EXPECT_FALSE(t.statusBox(row.id).warning()) << row.box;
+      }
+    }
+  }
+}
+
 TEST_F(StatusPanel, WorthHistoryAppendsTheLastRefreshedWorth) {
   GameState& s = program.state();
   s.all = 555;
