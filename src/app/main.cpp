@@ -4,6 +4,7 @@
 // the program or the main window is closed.
 #include <QApplication>
 #include <cstdio>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "ui/icon.h"
@@ -11,7 +12,28 @@
 #include "ui/qt_platform.h"
 #include "windows/program.h"
 
+namespace {
+
+// Help, the version and a mistyped option only print and end: they must
+// answer in a terminal without a display too, where the toolkit would
+// otherwise refuse to start at all.
+void printWithoutDisplay(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+      qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    return;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg.starts_with('-') && arg != "--continue") {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  printWithoutDisplay(argc, argv);
   QApplication app(argc, argv);
   // The player's data folder and settings live under this name
   // (~/.local/share/torgov).
