@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev
   qt6-translations-l10n
   qt6-charts-dev
+  libqt6opengl6-dev
   libsqlite3-dev
   desktop-file-utils
   appstream

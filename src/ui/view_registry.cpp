@@ -8,6 +8,7 @@
 #include "ui/end_views.h"
 #include "ui/et_view.h"
 #include "ui/grid_view.h"
+#include "ui/istoria_view.h"
 #include "ui/kazino_view.h"
 #include "ui/payvhod_view.h"
 #include "ui/savegame_view.h"
@@ -16,6 +17,7 @@
 #include "ui/zdorov_view.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
+#include "windows/istoria.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
 #include "windows/save_dialog.h"
@@ -51,6 +53,7 @@ constexpr std::array kViews{
     ViewEntry{payvhod::kName, &build<payvhod, PayvhodView>},
     ViewEntry{kazino::kName, &build<kazino, KazinoView>},
     ViewEntry{savegame::kName, &build<savegame, SavegameView>},
+    ViewEntry{istoria::kName, &build<istoria, IstoriaView>},
 };
 
 // The button Enter presses in each dialog; the save dialog's is the one of
