@@ -34,6 +34,7 @@
 #include "windows/et.h"
 #include "windows/gameover.h"
 #include "windows/hints.h"
+#include "windows/istoria.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
 #include "windows/save_dialog.h"
@@ -203,13 +204,15 @@ struct SecondaryWindows {
         rules(program),
         door(program),
         casino(program),
-        dialog(program) {
+        dialog(program),
+        history(program) {
     for (Window* window : list())
       if (window != &over) window->Form_Load();
   }
 
   std::vector<Window*> list() {
-    return {&difficulty, &summary, &doctor, &over, &info, &rules, &door, &casino, &dialog};
+    return {&difficulty, &summary, &doctor, &over,   &info,
+            &rules,      &door,    &casino, &dialog, &history};
   }
 
   sloznostigri difficulty;
@@ -221,6 +224,7 @@ struct SecondaryWindows {
   payvhod door;
   kazino casino;
   savegame dialog;
+  istoria history;
 };
 
 void BinderTest::everyControlHasItsWidgetAndBack() {
