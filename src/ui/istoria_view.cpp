@@ -5,11 +5,13 @@
 #include <QChartView>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -129,14 +131,27 @@ QChart* newChart() {
   return chart;
 }
 
-QLineSeries* addLine(QChart& chart, const QString& name, const QColor& color) {
+QLineSeries* addLine(QChart& chart, const QString& name, const QColor& color, qreal width) {
   auto* line = new QLineSeries(&chart);
   line->setName(name);
   chart.addSeries(line);
   QPen pen(color);
-  pen.setWidthF(2.0);
+  pen.setWidthF(width);
   line->setPen(pen);
   return line;
+}
+
+// A round mark with a darker rim, as the chart's own marks look.
+QImage markImage(const QColor& color, qreal size) {
+  const auto side = static_cast<int>(std::ceil(size));
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color.darker(140), 1.0));
+  painter.setBrush(color);
+  painter.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
+  return image;
 }
 
 QScatterSeries* addMarks(QChart& chart, const QString& name, const QColor& color, qreal size) {
@@ -146,6 +161,11 @@ QScatterSeries* addMarks(QChart& chart, const QString& name, const QColor& color
   marks->setMarkerSize(size);
   marks->setColor(color);
   marks->setBorderColor(color.darker(140));
+  // A long game has thousands of marks. Each is painted from one round
+  // picture; the square the chart keeps under it for the mouse is measured
+  // at once, where a round one has its outline traced every time.
+  marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  marks->setLightMarker(markImage(color, size));
   return marks;
 }
 
@@ -227,7 +247,7 @@ IstoriaView::Axes IstoriaView::addAxes(QChart& chart) {
 void IstoriaView::buildCharts() {
   worth_ = newChart();
   for (std::size_t i = 0; i < kFigures.size(); ++i) {
-    figures_[i] = addLine(*worth_, text(kFigures[i].name), kFigures[i].color);
+    figures_[i] = addLine(*worth_, text(kFigures[i].name), kFigures[i].color, 2.0);
     explain(*figures_[i], &IstoriaView::figureAt);
   }
   yearEnds_ = addMarks(*worth_, QStringLiteral("Конец года"), kFigures[0].color, 9.0);
@@ -237,7 +257,9 @@ void IstoriaView::buildCharts() {
 
   exchange_ = newChart();
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
-    companies_[i] = addLine(*exchange_, text(kCompanies[i].caption), kCompanyColors[i]);
+    // Ten lines that cross each other read better thin; thin they are also
+    // drawn by the painter's quickest way.
+    companies_[i] = addLine(*exchange_, text(kCompanies[i].caption), kCompanyColors[i], 1.0);
     explain(*companies_[i], &IstoriaView::figureAt);
   }
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
@@ -275,59 +297,51 @@ void IstoriaView::follow() {
   sezons_.reserve(history.size());
   shares_.clear();
   shares_.reserve(history.size());
-  for (const SeasonRecord& r : history) {
+  std::array<QList<QPointF>, kFigures.size()> figures;
+  QList<QPointF> yearEnds;
+  std::array<QList<QPointF>, kCompanyCount> companies;
+  std::array<QList<QPointF>, kCompanyCount> held;
+  for (QList<QPointF>& points : figures) points.reserve(count);
+  for (QList<QPointF>& points : companies) points.reserve(count);
+  Span worth;
+  Span exchange;
+  for (qsizetype i = 0; i < count; ++i) {
+    const SeasonRecord& r = history[static_cast<std::size_t>(i)];
+    const auto x = static_cast<double>(i);
     labels_.append(qt(seasonLabel(r.god, r.sezon)));
     sezons_.push_back(r.sezon);
     shares_.push_back(r.pr);
-  }
-
-  // Each line gets its points whole: one redraw per line, not one per point.
-  QList<QPointF> points;
-  for (std::size_t f = 0; f < kFigures.size(); ++f) {
-    points.clear();
-    points.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-      points.append(QPointF(static_cast<double>(i),
-                            history[static_cast<std::size_t>(i)].*(kFigures[f].field)));
-    figures_[f]->replace(points);
-  }
-  // The turn that closes the winter closes the year.
-  points.clear();
-  for (qsizetype i = 0; i < count; ++i)
-    if (const SeasonRecord& r = history[static_cast<std::size_t>(i)]; r.sezon == 4)
-      points.append(QPointF(static_cast<double>(i), r.all));
-  yearEnds_->replace(points);
-
-  QList<QPointF> held;
-  for (std::size_t c = 0; c < kCompanyCount; ++c) {
-    points.clear();
-    points.reserve(count);
-    held.clear();
-    for (qsizetype i = 0; i < count; ++i) {
-      const SeasonRecord& r = history[static_cast<std::size_t>(i)];
-      const QPointF point(static_cast<double>(i), r.stoimost[c]);
-      points.append(point);
-      if (r.pr[c] > 0) held.append(point);
+    for (std::size_t f = 0; f < kFigures.size(); ++f) {
+      const double y = r.*(kFigures[f].field);
+      figures[f].append(QPointF(x, y));
+      worth.take(y);
     }
-    companies_[c]->replace(points);
-    holdings_[c]->replace(held);
+    // The turn that closes the winter closes the year.
+    if (r.sezon == 4) yearEnds.append(QPointF(x, r.all));
+    for (std::size_t c = 0; c < kCompanyCount; ++c) {
+      const QPointF point(x, r.stoimost[c]);
+      companies[c].append(point);
+      exchange.take(point.y());
+      if (r.pr[c] > 0) held[c].append(point);
+    }
   }
 
+  // The axes first, so each line is laid out once; and each line gets its
+  // points whole, not one by one.
   resetZoom();
-  fitAxes(worthAxes_, {figures_.begin(), figures_.end()});
-  fitAxes(exchangeAxes_, {companies_.begin(), companies_.end()});
+  fitAxes(worthAxes_, worth);
+  fitAxes(exchangeAxes_, exchange);
+  for (std::size_t f = 0; f < kFigures.size(); ++f) figures_[f]->replace(figures[f]);
+  yearEnds_->replace(yearEnds);
+  for (std::size_t c = 0; c < kCompanyCount; ++c) {
+    companies_[c]->replace(companies[c]);
+    holdings_[c]->replace(held[c]);
+  }
 }
 
-void IstoriaView::fitAxes(const Axes& axes, const std::vector<QXYSeries*>& series) {
-  double low = 0.0;
-  double high = 0.0;
-  for (const QXYSeries* line : series)
-    for (const QPointF& point : line->points()) {
-      low = std::min(low, point.y());
-      high = std::max(high, point.y());
-    }
-  if (high <= low) high = low + 1.0;
-  axes.money->setRange(low, high);
+void IstoriaView::fitAxes(const Axes& axes, Span money) {
+  if (money.high <= money.low) money.high = money.low + 1.0;
+  axes.money->setRange(money.low, money.high);
   axes.money->applyNiceNumbers();
   const double last = std::max(1.0, static_cast<double>(labels_.size() - 1));
   axes.seasons->setRange(0.0, last);

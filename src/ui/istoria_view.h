@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -54,11 +55,21 @@ class IstoriaView : public WindowView {
     QValueAxis* money = nullptr;
   };
 
+  // The lowest and highest figure a chart shows; nought always shows.
+  struct Span {
+    double low = 0.0;
+    double high = 0.0;
+    void take(double y) {
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+  };
+
   void buildCharts();
   // Redraws the charts when the history has changed since they were drawn.
   void follow();
   Axes addAxes(QChart& chart);
-  void fitAxes(const Axes& axes, const std::vector<QXYSeries*>& series);
+  void fitAxes(const Axes& axes, Span money);
   void labelSeasons(QCategoryAxis& axis, double from, double to);
   // Hovering a point of `series` names its season and figure.
   void explain(QXYSeries& series, QString (IstoriaView::*text)(const QXYSeries&, int) const);
