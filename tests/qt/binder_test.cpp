@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -151,6 +152,8 @@ void checkView(ui::WindowView& view, Window& window) {
   for (const QWidget* widget : view.findChildren<QWidget*>()) {
     const QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    // A tab bar names its own scroll buttons.
+    if (qobject_cast<const QTabBar*>(widget->parentWidget()) != nullptr) continue;
     QVERIFY2(window.control(name.toStdString()) != nullptr, qPrintable(name + " has no control"));
   }
 }
