@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -128,6 +129,9 @@ QChart* newChart() {
   auto* chart = new QChart;
   chart->setMargins(QMargins(4, 4, 4, 4));
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // Money on the axis in groups of three digits, as a Russian reader writes it.
+  chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  chart->setLocalizeNumbers(true);
   return chart;
 }
 
