@@ -14,6 +14,7 @@ packages=(
   qt6-translations-l10n
   qt6-charts-dev
   libqt6svg6
+  libqt6opengl6-dev
   libsqlite3-dev
   desktop-file-utils
   appstream

@@ -22,6 +22,7 @@
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/window_view.h"
+#include "windows/istoria.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -85,6 +86,23 @@ void nameTheGame(Window& dialog, CannedPlatform&) {
   if (torgov::Control* name = dialog.control("txtsavegame")) name->type("весна 2000");
 }
 
+// Five years of play holding shares of three companies, then the history:
+// its charts have lines to draw and holdings to mark.
+void playYears(Torgov& game, CannedPlatform&) {
+  for (const std::size_t company : {0U, 6U, 9U})
+    for (int lot = 0; lot < 3; ++lot) game.companyControls[company].cmdp->click();
+  torgov::GameState& s = game.program().state();
+  for (int season = 0; season < 20; ++season) {
+    // Young and healthy, so every season is a whole turn.
+    s.vozrast = 30;
+    s.zdorovie = 0;
+    s.srokjizni = 61;
+    game.cmdendturn.click();
+  }
+  torgov::Program& program = game.program();
+  program.platform().showModeless(program.open<torgov::istoria>());
+}
+
 // One line per window.
 constexpr Shot kShots[] = {
     {"sloznostigri", nullptr},  // asked at the first start
@@ -97,6 +115,7 @@ constexpr Shot kShots[] = {
     {"about", [](Torgov& game, CannedPlatform&) { game.cmdabout.click(); }},
     {"help2", [](Torgov& game, CannedPlatform&) { game.vmdhelp2.click(); }},
     {"gameover", [](Torgov& game, CannedPlatform&) { game.cmdexit.click(); }, "cmdnew"},
+    {"istoria", &playYears},
 };
 
 const Shot* shotOf(std::string_view window) {

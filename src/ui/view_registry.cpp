@@ -8,6 +8,7 @@
 #include "ui/end_views.h"
 #include "ui/et_view.h"
 #include "ui/grid_view.h"
+#include "ui/istoria_view.h"
 #include "ui/kazino_view.h"
 #include "ui/payvhod_view.h"
 #include "ui/rekordy_view.h"
@@ -17,6 +18,7 @@
 #include "ui/zdorov_view.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
+#include "windows/istoria.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
 #include "windows/rekordy.h"
@@ -54,6 +56,7 @@ constexpr std::array kViews{
     ViewEntry{kazino::kName, &build<kazino, KazinoView>},
     ViewEntry{savegame::kName, &build<savegame, SavegameView>},
     ViewEntry{rekordy::kName, &build<rekordy, RekordyView>},
+    ViewEntry{istoria::kName, &build<istoria, IstoriaView>},
 };
 
 // The button Enter presses in each dialog; the save dialog's is the one of
@@ -67,8 +70,7 @@ constexpr std::array kDefaults{
     DefaultEntry{savegame::kName, "cmdsave"},   DefaultEntry{savegame::kName, "cmdload"},
     DefaultEntry{payvhod::kName, "cmdpay"},     DefaultEntry{zdorov::kName, "cmdok"},
     DefaultEntry{about::kName, "cmdexit"},      DefaultEntry{help2::kName, "cmdexit"},
-    DefaultEntry{gameover::kName, "cmdnew"},
-    DefaultEntry{rekordy::kName, "cmdexit"},
+    DefaultEntry{gameover::kName, "cmdnew"},    DefaultEntry{rekordy::kName, "cmdexit"},
 };
 
 // The keys that press a button as its click does.

@@ -2,6 +2,9 @@
 // season's summary, newest season first. Opened beside the main window.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "core/window.h"
 
 namespace torgov {
@@ -17,8 +20,17 @@ class istoria : public Window {
   void cmdexit_Click();
   void closeRequested() override { cmdexit_Click(); }
 
+  // Grows with every refresh: what draws the history's figures redraws them
+  // when it has drawn an older one.
+  std::uint64_t revision() const { return revision_; }
+  // Runs after every refresh, so figures on the screen follow the log.
+  std::function<void()> onRefresh;
+
   Control& lstzurnal = make("lstzurnal", ControlKind::ListBox);
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Закрыть");
+
+ private:
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace torgov

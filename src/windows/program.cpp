@@ -65,6 +65,8 @@ bool Program::openMain(const std::string& file) {
   state_.resetGame();
   chronicle_.gameStarted();
   autosave_.gameStarted();
+  // A history window left open shows the new game's, empty so far.
+  if (istoria* shown = find<istoria>()) shown->refresh();
   torgov_ = std::make_unique<Torgov>(*this);
   Torgov& window = *torgov_;
   bool loaded = file.empty();

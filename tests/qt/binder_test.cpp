@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "windows/et.h"
 #include "windows/gameover.h"
 #include "windows/hints.h"
+#include "windows/istoria.h"
 #include "windows/kazino.h"
 #include "windows/payvhod.h"
 #include "windows/rekordy.h"
@@ -151,6 +153,8 @@ void checkView(ui::WindowView& view, Window& window) {
   for (const QWidget* widget : view.findChildren<QWidget*>()) {
     const QString name = widget->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    // A tab bar names its own scroll buttons.
+    if (qobject_cast<const QTabBar*>(widget->parentWidget()) != nullptr) continue;
     QVERIFY2(window.control(name.toStdString()) != nullptr, qPrintable(name + " has no control"));
   }
 }
@@ -205,14 +209,15 @@ struct SecondaryWindows {
         door(program),
         casino(program),
         dialog(program),
-        records(program) {
+        records(program),
+        history(program) {
     for (Window* window : list())
       if (window != &over) window->Form_Load();
   }
 
   std::vector<Window*> list() {
-    return {&difficulty, &summary, &doctor, &over,   &info,
-            &rules,      &door,    &casino, &dialog, &records};
+    return {&difficulty, &summary, &doctor, &over,    &info,   &rules,
+            &door,       &casino,  &dialog, &records, &history};
   }
 
   sloznostigri difficulty;
@@ -225,6 +230,7 @@ struct SecondaryWindows {
   kazino casino;
   savegame dialog;
   rekordy records;
+  istoria history;
 };
 
 void BinderTest::everyControlHasItsWidgetAndBack() {

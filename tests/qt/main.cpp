@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "binder_test.h"
+#include "istoria_test.h"
 #include "keys_test.h"
 #include "layout_test.h"
 #include "ui/look.h"
@@ -28,6 +29,10 @@ int main(int argc, char* argv[]) {
   {
     torgov::testing::LayoutTest layout;
     failed += QTest::qExec(&layout, argc, argv);
+  }
+  {
+    torgov::testing::IstoriaTest history;
+    failed += QTest::qExec(&history, argc, argv);
   }
   return failed == 0 ? 0 : 1;
 }
