@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/cp1251.h"
 #include "fake_platform.h"
@@ -90,8 +91,10 @@ TEST_F(AutosaveGame, EverySeasonWritesTheGameAsASaveFromTheDialogDoes) {
   }
   EXPECT_EQ(program.state().nazvaniesezona, "Осень");
   EXPECT_TRUE(platform.boxes.empty());
-  // Nothing but the autosave is left in the data folder: no temporaries.
-  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+  // No temporary of the autosave is left in the data folder (the history's
+  // database lives there too).
+  for (const fs::directory_entry& entry : fs::directory_iterator(data))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".trg")) << entry.path();
 }
 
 TEST_F(AutosaveGame, AFailedAutosaveIsToldOnceAGameAndPlayGoesOn) {
@@ -124,10 +127,14 @@ TEST_F(AutosaveGame, AFailedAutosaveIsToldOnceAGameAndPlayGoesOn) {
       for (int played = 0; played < 3; ++played) season();
       // The seasons were played: the game went on.
       EXPECT_EQ(program.state().nazvaniesezona, "Зима");
-      ASSERT_EQ(platform.boxes.size(), 1u);
-      EXPECT_EQ(platform.boxes.front().title, "Автосохранение");
-      EXPECT_EQ(platform.boxes.front().text, told);
-      EXPECT_EQ(platform.boxes.front().icon, Icon::Information);
+      // The history may say once that it cannot keep its database there;
+      // the autosave speaks exactly once a game.
+      auto autosaveBoxes = platform.boxes;
+      std::erase_if(autosaveBoxes, [](const auto& box) { return box.title == "История"; });
+      ASSERT_EQ(autosaveBoxes.size(), 1u);
+      EXPECT_EQ(autosaveBoxes.front().title, "Автосохранение");
+      EXPECT_EQ(autosaveBoxes.front().text, told);
+      EXPECT_EQ(autosaveBoxes.front().icon, Icon::Information);
       // A new game may be told once again.
       program.torgov()->cmdnew.click();
       platform.boxes.clear();
