@@ -103,6 +103,38 @@ void playYears(Torgov& game, CannedPlatform&) {
   program.platform().showModeless(program.open<torgov::istoria>());
 }
 
+// Four finished games of three players, then the hall of fame from the
+// main window: the last of them marked, the columns filled.
+void hallOfFame(Torgov& game, CannedPlatform&) {
+  struct Past {
+    const char* imia;
+    std::int16_t sloznost;
+    std::int16_t god;
+    std::int32_t all;
+    std::int16_t polozenie;
+    torgov::Ending how;
+  };
+  constexpr Past kPast[] = {
+      {"Пётр Заречный", 1, 2012, 48250000, 5, torgov::Ending::pobeda},
+      {"Анна", 2, 2031, 7300450, 3, torgov::Ending::smert},
+      {"Иван Сидоров", 3, 2001, 12000, 0, torgov::Ending::bankrotstvo},
+      {"Анна", 2, 2004, 915000, 1, torgov::Ending::vyhod},
+  };
+  torgov::Program& program = game.program();
+  for (const Past& past : kPast) {
+    torgov::GameState s = program.state();
+    s.imia = past.imia;
+    s.sloznost = past.sloznost;
+    s.god = past.god;
+    s.sezon = 3;
+    s.vozrast = static_cast<std::int16_t>(s.nachvozrast + (past.god - 1999));
+    s.all = past.all;
+    s.polozenie = past.polozenie;
+    program.chronicle().gameEnded(s, past.how);
+  }
+  game.cmdrekordy.click();
+}
+
 // One line per window.
 constexpr Shot kShots[] = {
     {"sloznostigri", nullptr},  // asked at the first start
@@ -116,6 +148,7 @@ constexpr Shot kShots[] = {
     {"help2", [](Torgov& game, CannedPlatform&) { game.vmdhelp2.click(); }},
     {"gameover", [](Torgov& game, CannedPlatform&) { game.cmdexit.click(); }, "cmdnew"},
     {"istoria", &playYears},
+    {"rekordy", &hallOfFame, "cmdexit"},
 };
 
 const Shot* shotOf(std::string_view window) {
