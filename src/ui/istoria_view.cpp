@@ -335,9 +335,16 @@ void IstoriaView::follow() {
   resetZoom();
   fitAxes(worthAxes_, worth);
   fitAxes(exchangeAxes_, exchange);
-  for (std::size_t f = 0; f < kFigures.size(); ++f) figures_[f]->replace(figures[f]);
+  // A single season makes no line: its figures show as points until the
+  // second season joins them.
+  const bool lonely = count == 1;
+  for (std::size_t f = 0; f < kFigures.size(); ++f) {
+    figures_[f]->setPointsVisible(lonely);
+    figures_[f]->replace(figures[f]);
+  }
   yearEnds_->replace(yearEnds);
   for (std::size_t c = 0; c < kCompanyCount; ++c) {
+    companies_[c]->setPointsVisible(lonely);
     companies_[c]->replace(companies[c]);
     holdings_[c]->replace(held[c]);
   }
