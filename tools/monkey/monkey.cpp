@@ -35,6 +35,7 @@
 #include "core/window.h"
 #include "support/invariants.h"
 #include "support/test_platform.h"
+#include "windows/et.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -195,7 +196,7 @@ class MonkeyPlatform final : public support::TestPlatform {
   }
 
   std::int64_t games = 0;
-  // What the run reached, for its summary: modal windows by name, games
+  // What the run reached, for its summary: windows by name, games
   // saved and loaded.
   std::map<std::string, std::int64_t>* reached = nullptr;
 
@@ -235,7 +236,12 @@ class MonkeyPlatform final : public support::TestPlatform {
     return written;
   }
   void showModeless(Window& window) override {
-    if (window.name() == Torgov::kName) ++games;
+    // The summary shows itself modeless only to be filled before it goes
+    // modal; it is counted there.
+    if (window.name() == Torgov::kName)
+      ++games;
+    else if (reached != nullptr && window.name() != et::kName)
+      ++(*reached)[window.name()];
     TestPlatform::showModeless(window);
   }
 
