@@ -487,4 +487,21 @@ void apply(const GameState& loaded, GameState& game) {
   rebuildWages(game);
 }
 
+std::variant<GameState, LoadProblem> read(std::string_view bytes) {
+  std::variant<GameState, LoadProblem> decoded = decode(bytes);
+  if (const GameState* game = std::get_if<GameState>(&decoded))
+    if (std::optional<LoadProblem> problem = check(*game)) return *std::move(problem);
+  return decoded;
+}
+
+std::string unreadableText(const std::string& fileName) {
+  return "Не удалось открыть файл " + fileName + ".";
+}
+
+std::string refusalText(const std::string& fileName, const LoadProblem& problem) {
+  return "Файл " + fileName + " не является сохранённой игрой: " +
+         (problem.line > 0 ? "строка " + num(problem.line) + ": " : std::string()) + problem.what +
+         ".";
+}
+
 }  // namespace torgov::save_text

@@ -67,6 +67,14 @@ std::variant<GameState, LoadProblem> decode(std::string_view bytes);
 // still not a game play could have made.
 std::optional<LoadProblem> check(const GameState& state);
 
+// Both steps in one: the game the bytes hold, or the first thing wrong.
+std::variant<GameState, LoadProblem> read(std::string_view bytes);
+
+// What the player is told when the file `fileName` cannot be read at all,
+// or holds no game to load.
+std::string unreadableText(const std::string& fileName);
+std::string refusalText(const std::string& fileName, const LoadProblem& problem);
+
 // The saved fields of `from` onto `to`, everything else of `to` untouched.
 void copySaved(const GameState& from, GameState& to);
 

@@ -13,22 +13,16 @@ namespace torgov {
 
 namespace {
 
-// Why the file at `path` is no game to load, worded exactly as the save
-// dialog's load words it (Torgov::bizloadgame); nullopt for a good file.
+// Why the file at `path` is no game to load, in the words the save dialog's
+// load uses too; nullopt for a good file.
 std::optional<std::string> refusal(Platform& platform, const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
   const std::optional<std::string> bytes = platform.readFile(path);
-  if (!bytes) return "Не удалось открыть файл " + name + ".";
-  const std::variant<GameState, save_text::LoadProblem> decoded = save_text::decode(*bytes);
-  std::optional<save_text::LoadProblem> problem;
-  if (const auto* refused = std::get_if<save_text::LoadProblem>(&decoded))
-    problem = *refused;
-  else
-    problem = save_text::check(std::get<GameState>(decoded));
-  if (!problem) return std::nullopt;
-  return "Файл " + name + " не является сохранённой игрой: " +
-         (problem->line > 0 ? "строка " + num(problem->line) + ": " : std::string()) +
-         problem->what + ".";
+  if (!bytes) return save_text::unreadableText(name);
+  const std::variant<GameState, save_text::LoadProblem> read = save_text::read(*bytes);
+  if (const auto* problem = std::get_if<save_text::LoadProblem>(&read))
+    return save_text::refusalText(name, *problem);
+  return std::nullopt;
 }
 
 }  // namespace

@@ -39,20 +39,15 @@ bool Torgov::bizsavegame() {
 bool Torgov::bizloadgame() {
   const std::optional<std::string> bytes = program().platform().readFile(s.failload);
   if (!bytes) {
-    inform("Игра не загружена", "Не удалось открыть файл " + fileName(s.failload) + ".");
+    inform("Игра не загружена", save_text::unreadableText(fileName(s.failload)));
     return false;
   }
-  const auto refuse = [this](const save_text::LoadProblem& problem) {
-    inform("Игра не загружена",
-           "Файл " + fileName(s.failload) + " не является сохранённой игрой: " +
-               (problem.line > 0 ? "строка " + num(problem.line) + ": " : std::string()) +
-               problem.what + ".");
+  const std::variant<GameState, save_text::LoadProblem> read = save_text::read(*bytes);
+  if (const auto* problem = std::get_if<save_text::LoadProblem>(&read)) {
+    inform("Игра не загружена", save_text::refusalText(fileName(s.failload), *problem));
     return false;
-  };
-  const std::variant<GameState, save_text::LoadProblem> decoded = save_text::decode(*bytes);
-  if (const auto* problem = std::get_if<save_text::LoadProblem>(&decoded)) return refuse(*problem);
-  const GameState& loaded = std::get<GameState>(decoded);
-  if (const auto problem = save_text::check(loaded)) return refuse(*problem);
+  }
+  const GameState& loaded = std::get<GameState>(read);
   // The whole file has been checked: only now does it replace the game.
   save_text::apply(loaded, s);
   // The game in play is now the one in the file: nothing of it is unsaved.
