@@ -436,8 +436,7 @@ TEST(ChronicleFailure, UnusableDatabaseLeavesTheGameInMemory) {
   for (const Spoiled& c : cases) playSpoiled(c);
 }
 
-TEST(ChronicleFailure, WriteProtectionLeavesTheGameInMemory) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root: write protection does not bite";
+void playWriteProtected() {
   const Spoiled cases[] = {
       {"write-protected folder",
        [](const TempFolder& f) -> std::shared_ptr<void> {
@@ -461,6 +460,22 @@ TEST(ChronicleFailure, WriteProtectionLeavesTheGameInMemory) {
        ""},
   };
   for (const Spoiled& c : cases) playSpoiled(c);
+}
+
+TEST(ChronicleFailure, WriteProtectionLeavesTheGameInMemory) {
+  if (::geteuid() != 0) {
+    playWriteProtected();
+    return;
+  }
+  // Nothing is write-protected for root: the cases run in a child process
+  // that has given root up for the unprivileged "nobody".
+  EXPECT_EXIT(
+      {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(3);
+        playWriteProtected();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ChronicleFailure, AWriteFailingMidRunKeepsEverythingSoFar) {
