@@ -12,10 +12,6 @@ namespace {
 // The name the messages give the program, whatever its file is called.
 constexpr const char* kProgram = "torgov";
 
-std::string utf8(const QString& text) {
-  return text.toStdString();
-}
-
 // An option as the player typed it: "--foo" or "-f".
 QString typed(const QString& name) {
   return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -54,13 +50,14 @@ Invocation parseCommandLine(const QStringList& arguments) {
 
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) return refuse("неизвестный параметр " + utf8(typed(unknown.first())));
-    return refuse(utf8(parser.errorText()));
+    if (!unknown.isEmpty())
+      return refuse("неизвестный параметр " + typed(unknown.first()).toStdString());
+    return refuse(parser.errorText().toStdString());
   }
   Invocation asked;
   if (parser.isSet(help)) {
     asked.what = Invocation::What::Exit;
-    asked.out = utf8(parser.helpText());
+    asked.out = parser.helpText().toStdString();
     return asked;
   }
   if (parser.isSet(version)) {
@@ -70,12 +67,12 @@ Invocation parseCommandLine(const QStringList& arguments) {
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)
-    return refuse("лишний файл " + utf8(files.at(1)) + ": игра начинается только с одного");
+    return refuse("лишний файл " + files.at(1).toStdString() + ": игра начинается только с одного");
   asked.continueGame = parser.isSet(resume);
   if (!files.isEmpty()) {
     if (asked.continueGame)
       return refuse("--continue и файл вместе не задаются: игра начинается с одного из них");
-    asked.file = utf8(files.first());
+    asked.file = files.first().toStdString();
   }
   return asked;
 }

@@ -4,6 +4,11 @@
 
 namespace torgov {
 
+std::string_view rankCaption(std::int16_t polozenie) {
+  if (polozenie < 0 || static_cast<std::size_t>(polozenie) >= kRanks.size()) return {};
+  return kRanks[static_cast<std::size_t>(polozenie)].caption;
+}
+
 bool holds(const GameState& s, const RankRow& rank) {
   for (Asset a : rank.needs)
     if (s.asset(a).est != kTrue) return false;

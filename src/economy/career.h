@@ -46,6 +46,9 @@ inline constexpr std::int16_t kTopRank = static_cast<std::int16_t>(kRanks.size()
 // Years between elections; vybory counts up to it at every year end.
 inline constexpr std::int16_t kElectionYears = 4;
 
+// The name of a rank on the social ladder ("" beyond it).
+std::string_view rankCaption(std::int16_t polozenie);
+
 // Whether every item the rank demands is owned.
 bool holds(const GameState& s, const RankRow& rank);
 

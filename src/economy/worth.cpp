@@ -25,4 +25,14 @@ void proverkagrafik(GameState& s) {
   ++s.dlinagrafika;
 }
 
+std::int64_t akciiWorth(const GameState& s) {
+  std::int64_t sum = 0;
+  for (const CompanyState& c : s.companies) sum += std::int64_t{c.pr} * c.prodazaakcii;
+  return sum;
+}
+
+std::int64_t chistaiaWorth(const GameState& s) {
+  return std::int64_t{s.all} + akciiWorth(s) - s.kredit;
+}
+
 }  // namespace torgov

@@ -2,6 +2,8 @@
 // its history, one entry per year end.
 #pragma once
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace torgov {
@@ -9,6 +11,12 @@ namespace torgov {
 // The first half of proverka: the deposit's yearly interest (5%) and the
 // worth (cash, property and deposit), both pinned to the money range.
 void recountWorth(GameState& s);
+
+// What the shares held would fetch if all were sold now, one percent at a
+// time at this season's sale price.
+std::int64_t akciiWorth(const GameState& s);
+// The worth with the shares and without the loan.
+std::int64_t chistaiaWorth(const GameState& s);
 
 // proverkagrafik: the worth at this year end joins the history; a full
 // history drops its oldest year.

@@ -1,8 +1,10 @@
 #include "season/history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/numbers.h"
+#include "season/new_game.h"
 
 namespace torgov {
 
@@ -26,6 +28,11 @@ SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16
   }
   r.lines = std::move(lines);
   return r;
+}
+
+std::int32_t seasonsPlayed(const GameState& s) {
+  const std::int64_t seasons = (std::int64_t{s.god} - kFirstYear) * 4 + std::int64_t{s.sezon} - 1;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(seasons, 0));
 }
 
 std::string seasonLabel(std::int16_t god, std::int16_t sezon) {

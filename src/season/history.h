@@ -43,6 +43,10 @@ using History = std::vector<SeasonRecord>;
 SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
                           std::vector<std::string> lines);
 
+// The seasons the game's calendar shows since the game began (a loaded game
+// counts the seasons played before it was saved), never below 0.
+std::int32_t seasonsPlayed(const GameState& s);
+
 // "Весна 1999": how the charts and the log name a season.
 std::string seasonLabel(std::int16_t god, std::int16_t sezon);
 // The log's items for one season, in the summary's order; a quiet season

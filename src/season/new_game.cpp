@@ -24,7 +24,7 @@ void startingFigures(GameState& s) {
   s.rashod = 0;
   s.godikredita = 0;
   s.sezon = 1;
-  s.god = 1999;
+  s.god = kFirstYear;
   s.nazvaniesezona = "Весна";
   for (std::size_t i = 0; i < kCompanyCount; ++i) s.companies[i].stoimost = kCompanies[i].start;
   s.nalichnie = 100000;

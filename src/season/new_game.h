@@ -2,9 +2,14 @@
 // difficulty: the figures of the first season, and the two secret names.
 #pragma once
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace torgov {
+
+// Every game begins in the spring of this year.
+inline constexpr std::int16_t kFirstYear = 1999;
 
 // The first spring of 1999 with 100000 in cash and nothing else. The
 // player's age goes back to the starting age, health to zero and the life

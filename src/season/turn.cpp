@@ -25,10 +25,10 @@ Step novyigod(GameState& s) {
   s.vozrast = clamp16(std::int64_t{s.vozrast} + 1);
   // Any debt at all at a year end counts towards the bank's patience.
   s.godikredita = s.kredit > 0 ? clamp32(std::int64_t{s.godikredita} + 1) : 0;
-  if (s.godikredita == 10)
+  if (s.godikredita == kBankPatience)
     return step.say("Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги")
         .end(Ending::bankrotstvo);
-  if (s.godikredita == 9) step.say("Банк", "Время отдовать кредит");
+  if (s.godikredita == kBankPatience - 1) step.say("Банк", "Время отдовать кредит");
   s.vybory = static_cast<std::int16_t>(std::min<std::int32_t>(s.vybory + 1, 4));
   return step;
 }
@@ -68,6 +68,10 @@ Step endgame(const GameState& s) {
   step.say("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
   step.say("Шлите", std::string("Присылайте свои пожелания по E-mail'у ") + kContact);
   return step.end(Ending::pobeda);
+}
+
+std::int64_t yearsBeforeBankruptcy(const GameState& s) {
+  return std::int64_t{kBankPatience} - s.godikredita;
 }
 
 }  // namespace torgov::season

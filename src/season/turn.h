@@ -15,6 +15,12 @@ inline constexpr std::int32_t kWinningWorth = 10000000;
 bool nextSeason(GameState& s);
 // A season begins: its name, and the companies' news forgotten.
 void startSeason(GameState& s);
+// Year ends met in debt (godikredita) that the bank waits through: at the
+// last of them a debtor is bankrupt, one before it the bank warns.
+inline constexpr std::int32_t kBankPatience = 10;
+// The year ends left before the bank's deadline, counted while a loan is open.
+std::int64_t yearsBeforeBankruptcy(const GameState& s);
+
 // The year's end (novyigod): the calendar, the age, the bank's patience with
 // a debt and the elections' clock. Ends the game for a bankrupt.
 Step novyigod(GameState& s);

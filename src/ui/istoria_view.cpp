@@ -36,10 +36,6 @@ namespace {
 // More season labels than this under a chart run into each other.
 constexpr int kMostLabels = 12;
 
-QString text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The player's figures the fortune chart follows, in the legend's order.
 struct Figure {
   const char* name;
@@ -251,7 +247,7 @@ IstoriaView::Axes IstoriaView::addAxes(QChart& chart) {
 void IstoriaView::buildCharts() {
   worth_ = newChart();
   for (std::size_t i = 0; i < kFigures.size(); ++i) {
-    figures_[i] = addLine(*worth_, text(kFigures[i].name), kFigures[i].color, 2.0);
+    figures_[i] = addLine(*worth_, qt(kFigures[i].name), kFigures[i].color, 2.0);
     explain(*figures_[i], &IstoriaView::figureAt);
   }
   yearEnds_ = addMarks(*worth_, QStringLiteral("Конец года"), kFigures[0].color, 9.0);
@@ -263,7 +259,7 @@ void IstoriaView::buildCharts() {
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
     // Ten lines that cross each other read better thin; thin they are also
     // drawn by the painter's quickest way.
-    companies_[i] = addLine(*exchange_, text(kCompanies[i].caption), kCompanyColors[i], 1.0);
+    companies_[i] = addLine(*exchange_, qt(kCompanies[i].caption), kCompanyColors[i], 1.0);
     explain(*companies_[i], &IstoriaView::figureAt);
   }
   for (std::size_t i = 0; i < kCompanyCount; ++i) {

@@ -23,6 +23,7 @@
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"
+#include "ui/widget_factory.h"
 #include "ui/window_view.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
@@ -30,10 +31,6 @@
 namespace torgov::ui {
 
 namespace {
-
-QString qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::Icon qtIcon(Icon icon) {
   switch (icon) {

@@ -30,7 +30,7 @@ RekordyView::RekordyView(rekordy& window, QWidget* parent) : WindowView(window, 
 
   auto* filter = new QHBoxLayout;
   filter->setSpacing(14);
-  for (Control* option : window.filters()) filter->addWidget(widget(*option));
+  for (Control* option : window.filters) filter->addWidget(widget(*option));
   filter->addStretch(1);
   column->addLayout(filter);
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -15,8 +16,9 @@ class Control;
 
 namespace torgov::ui {
 
-inline QString qt(const std::string& text) {
-  return QString::fromStdString(text);
+// The game's UTF-8 text as Qt's.
+inline QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The figure of a whole number in groups of three digits parted by thin

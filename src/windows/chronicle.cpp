@@ -48,8 +48,6 @@ HistoryStore* Chronicle::store() {
 void Chronicle::lose() {
   store_.reset();
   tip_.reset();
-  if (told_) return;
-  told_ = true;
   platform_.messageBox(kLostTitle, kLostText, Icon::Information);
 }
 
@@ -93,11 +91,6 @@ void Chronicle::gameLoaded(const std::string& bytes) {
       lose();
     }
   }
-}
-
-std::int32_t Chronicle::seasonsPlayed(const GameState& s) {
-  const std::int64_t seasons = (std::int64_t{s.god} - 1999) * 4 + std::int64_t{s.sezon} - 1;
-  return static_cast<std::int32_t>(std::max<std::int64_t>(seasons, 0));
 }
 
 GameRecord Chronicle::gameEnded(const GameState& s, Ending how) {

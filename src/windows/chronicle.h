@@ -54,8 +54,6 @@ class Chronicle {
   // The id of the game that ended last in this run (0: none yet).
   std::int64_t lastEnded() const { return lastEnded_; }
 
-  // The seasons the game's calendar shows since its start, never below 0.
-  static std::int32_t seasonsPlayed(const GameState& s);
   // Whether the database keeps what happens (false before it is first
   // needed, and for the rest of the run once it failed).
   bool stored() const { return store_ != nullptr; }
@@ -64,15 +62,15 @@ class Chronicle {
   // The database, opened at its first need; null when there is none.
   HistoryStore* store();
   // The database failed: the rest of the run stays in memory, and the
-  // player hears of it once.
+  // player hears of it. Once only: afterwards store() has no database to
+  // fail again.
   void lose();
 
   Platform& platform_;
   History history_;
   std::optional<std::int64_t> tip_;  // the database's row of the last season
   std::unique_ptr<HistoryStore> store_;
-  bool tried_ = false;  // the database was asked for (opened, or failed)
-  bool told_ = false;
+  bool tried_ = false;             // the database was asked for (opened, or failed)
   std::vector<GameRecord> ended_;  // this run's finished games
   std::int64_t lastEnded_ = 0;
 };

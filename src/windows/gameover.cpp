@@ -1,10 +1,10 @@
 #include "windows/gameover.h"
 
 #include "core/numbers.h"
+#include "economy/career.h"
 #include "season/rules.h"
 #include "windows/program.h"
 #include "windows/rekordy.h"
-#include "windows/status_panel.h"
 #include "windows/torgov.h"
 
 namespace torgov {

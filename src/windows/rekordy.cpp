@@ -4,8 +4,8 @@
 
 #include "core/game_state.h"
 #include "core/numbers.h"
+#include "economy/career.h"
 #include "windows/program.h"
-#include "windows/status_panel.h"
 
 namespace torgov {
 
@@ -124,7 +124,7 @@ std::string recordDescription(const GameRecord& row) {
 
 rekordy::rekordy(Program& program) : Window(program, std::string(kName), "Рекорды") {
   lblzagolovok.setCaption(recordsHeader());
-  for (Control* option : filters()) option->onClick = [this] { refresh(); };
+  for (Control* option : filters) option->onClick = [this] { refresh(); };
   lstrekordy.onClick = [this] { lstrekordy_Click(); };
   cmdexit.onClick = [this] { cmdexit_Click(); };
 }
@@ -135,9 +135,8 @@ void rekordy::Form_Load() {
 }
 
 std::int16_t rekordy::filter() const {
-  const std::array<const Control*, 4> options{&optvse, &optlegko, &optnormalno, &opttrudno};
-  for (std::size_t i = 0; i < options.size(); ++i)
-    if (options[i]->value() != 0) return static_cast<std::int16_t>(i);
+  for (std::size_t i = 0; i < filters.size(); ++i)
+    if (filters[i]->value() != 0) return static_cast<std::int16_t>(i);
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/window.h"
 #include "season/history.h"
 
@@ -36,13 +37,15 @@ class rekordy : public Window {
   Control& lstrekordy = make("lstrekordy", ControlKind::ListBox);
   Control& lblopisanie = make("lblopisanie", ControlKind::Label);
   Control& optvse = make("optvse", ControlKind::OptionButton, "Все");
-  Control& optlegko = make("optlegko", ControlKind::OptionButton, "Легко");
-  Control& optnormalno = make("optnormalno", ControlKind::OptionButton, "Нормально");
-  Control& opttrudno = make("opttrudno", ControlKind::OptionButton, "Трудно");
+  // The difficulties by the names the status panel gives them.
+  Control& optlegko = make("optlegko", ControlKind::OptionButton, std::string(difficultyName(1)));
+  Control& optnormalno =
+      make("optnormalno", ControlKind::OptionButton, std::string(difficultyName(2)));
+  Control& opttrudno = make("opttrudno", ControlKind::OptionButton, std::string(difficultyName(3)));
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Закрыть");
 
   // The filter's buttons by the difficulty each shows (0: all).
-  std::array<Control*, 4> filters() { return {&optvse, &optlegko, &optnormalno, &opttrudno}; }
+  const std::array<Control*, 4> filters{&optvse, &optlegko, &optnormalno, &opttrudno};
 
  private:
   // The games in the table, in its order (empty: the table says there are none).

@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "economy/career.h"
+#include "economy/worth.h"
+#include "season/turn.h"
 
 namespace torgov {
 
@@ -28,11 +30,11 @@ std::string chistaia(const GameState& s) {
 // Nothing to count without a loan.
 std::string dolg(const GameState& s) {
   if (s.kredit <= 0) return {};
-  return num(std::int64_t{kBankPatience} - s.godikredita);
+  return num(season::yearsBeforeBankruptcy(s));
 }
 // The last year before the bank's deadline.
 bool dolgWarns(const GameState& s) {
-  return s.kredit > 0 && std::int64_t{kBankPatience} - s.godikredita <= 1;
+  return s.kredit > 0 && season::yearsBeforeBankruptcy(s) <= 1;
 }
 // The refresh sets the year four blanks after the season's name.
 std::string vremia(const GameState& s) {
@@ -40,21 +42,6 @@ std::string vremia(const GameState& s) {
 }
 
 }  // namespace
-
-std::string_view rankCaption(std::int16_t polozenie) {
-  if (polozenie < 0 || static_cast<std::size_t>(polozenie) >= kRanks.size()) return {};
-  return kRanks[static_cast<std::size_t>(polozenie)].caption;
-}
-
-std::int64_t akciiWorth(const GameState& s) {
-  std::int64_t sum = 0;
-  for (const CompanyState& c : s.companies) sum += std::int64_t{c.pr} * c.prodazaakcii;
-  return sum;
-}
-
-std::int64_t chistaiaWorth(const GameState& s) {
-  return std::int64_t{s.all} + akciiWorth(s) - s.kredit;
-}
 
 // clang-format off
 const std::array<StatusRow, kStatusLineCount> kStatusPanel{{

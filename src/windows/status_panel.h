@@ -51,17 +51,6 @@ struct StatusRow {
   bool (*warn)(const GameState&) = nullptr;
 };
 
-// The name of a rank on the social ladder ("" beyond it).
-std::string_view rankCaption(std::int16_t polozenie);
-// What the shares held would fetch if all were sold now, one percent at a
-// time at this season's sale price.
-std::int64_t akciiWorth(const GameState& s);
-// The worth with the shares and without the loan.
-std::int64_t chistaiaWorth(const GameState& s);
-// Year ends left before the bank declares a debtor bankrupt; the bank only
-// counts while a loan is open.
-inline constexpr std::int32_t kBankPatience = 10;
-
 // One row per line, in StatusLine order.
 extern const std::array<StatusRow, kStatusLineCount> kStatusPanel;
 

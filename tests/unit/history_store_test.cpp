@@ -273,7 +273,7 @@ TEST(HistoryStore, FinishedGameRecordsWhatTheGameShowed) {
     GameState s;
     s.god = c.god;
     s.sezon = c.sezon;
-    EXPECT_EQ(Chronicle::seasonsPlayed(s), c.seasons) << c.god << "/" << c.sezon;
+    EXPECT_EQ(seasonsPlayed(s), c.seasons) << c.god << "/" << c.sezon;
   }
 
   // The highest worth comes from wherever it was highest: the end, a
