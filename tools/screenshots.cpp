@@ -146,7 +146,13 @@ constexpr Shot kShots[] = {
     {"savegame", [](Torgov& game, CannedPlatform&) { game.cmdsave.click(); }, {}, &nameTheGame},
     {"about", [](Torgov& game, CannedPlatform&) { game.cmdabout.click(); }},
     {"help2", [](Torgov& game, CannedPlatform&) { game.vmdhelp2.click(); }},
-    {"gameover", [](Torgov& game, CannedPlatform&) { game.cmdexit.click(); }, "cmdnew"},
+    // Left after a season: the window sums the game up above its buttons.
+    {"gameover",
+     [](Torgov& game, CannedPlatform&) {
+       game.cmdendturn.click();
+       game.cmdexit.click();
+     },
+     "cmdnew"},
     {"istoria", &playYears},
     {"rekordy", &hallOfFame, "cmdexit"},
 };
