@@ -15,8 +15,8 @@
 #include "core/registry.h"
 #include "core/window.h"
 #include "season/history.h"
-#include "windows/autosave.h"
-#include "windows/chronicle.h"
+#include "services/autosave.h"
+#include "services/chronicle.h"
 
 namespace torgov {
 

@@ -1,7 +1,7 @@
 // The autosave: after every season the game goes to autosave.trg in the
 // player's data folder, byte for byte as a save from the dialog writes it;
 // when it cannot be written the player is told once a game and plays on.
-#include "windows/autosave.h"
+#include "services/autosave.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

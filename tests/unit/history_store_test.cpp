@@ -26,7 +26,7 @@
 #include "persistence/sqlite.h"
 #include "season/history.h"
 #include "support/test_platform.h"
-#include "windows/chronicle.h"
+#include "services/chronicle.h"
 
 namespace torgov {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/chronicle.h"
+#include "services/chronicle.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "windows/autosave.h"
+#include "services/autosave.h"
 
 #include <filesystem>
 #include <system_error>
