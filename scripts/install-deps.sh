@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages needed to build, test and play the game.
 # On a machine that has them all it says so in one line and does nothing else.
 set -euo pipefail
@@ -21,6 +22,8 @@ packages=(
   shared-mime-info
   dpkg-dev
   file
+  lintian
+  man-db
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

@@ -33,7 +33,11 @@ std::string versionLine() {
 
 Invocation parseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Торгованец: торговля, биржа и жизнь дельца."));
+  parser.setApplicationDescription(
+      QStringLiteral("Торгованец: торговля, биржа и жизнь дельца.\n"
+                     "Автосохранение, история сезонов, рекорды и настройки лежат в папке\n"
+                     "~/.local/share/torgov или в папке из переменной TORGOV_DATA_DIR.\n"
+                     "Подробнее: man 6 torgov."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Показать эту справку и выйти."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -1,7 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a fresh folder and holds the result to what a
 # player's machine must get: each file in its place, nothing from the tests
 # or tools, and the files pointing at each other by the right names.
-# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder to fill> -P check_install.cmake
+# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<sources> -DPREFIX=<empty folder to fill>
+#       -DDESKTOP_FILE_VALIDATE=<tool> -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -10,10 +14,13 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-    bin/torgov
+    games/torgov
     share/applications/torgov.desktop
     share/doc/torgov/README.md
+    share/doc/torgov/changelog.gz
+    share/doc/torgov/copyright
     share/icons/hicolor/scalable/apps/torgov.svg
+    share/man/man6/torgov.6.gz
     share/metainfo/io.github.torgov.metainfo.xml
     share/mime/packages/torgov-mime.xml)
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
@@ -24,24 +31,27 @@ if(NOT found STREQUAL expected)
   message(FATAL_ERROR "installed:\n  ${found_lines}\nexpected:\n  ${expected_lines}")
 endif()
 
-if(NOT IS_DIRECTORY ${PREFIX}/bin OR NOT EXISTS ${PREFIX}/bin/torgov)
-  message(FATAL_ERROR "the game is not in bin")
-endif()
-execute_process(COMMAND test -x ${PREFIX}/bin/torgov RESULT_VARIABLE not_executable)
+execute_process(COMMAND test -x ${PREFIX}/games/torgov RESULT_VARIABLE not_executable)
 if(NOT not_executable EQUAL 0)
-  message(FATAL_ERROR "bin/torgov is not executable")
+  message(FATAL_ERROR "games/torgov is not executable")
 endif()
 
-# The menu entry starts the installed program with the installed icon; the
-# description launches that entry and names the file type the entry opens.
-file(STRINGS ${PREFIX}/share/applications/torgov.desktop exec REGEX "^Exec=")
-file(STRINGS ${PREFIX}/share/applications/torgov.desktop icon REGEX "^Icon=")
-file(STRINGS ${PREFIX}/share/applications/torgov.desktop mime REGEX "^MimeType=")
-string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_program "${exec}")
-string(REGEX REPLACE "^Icon=" "" icon_name "${icon}")
-if(NOT EXISTS ${PREFIX}/bin/${exec_program})
-  message(FATAL_ERROR "the menu entry starts '${exec_program}', not installed in bin")
+# The menu entry starts the installed program by its full path, with the
+# installed icon; the description launches that entry and names the file type
+# the entry opens.
+set(entry ${PREFIX}/share/applications/torgov.desktop)
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry} RESULT_VARIABLE status
+                OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints)
+if(NOT status EQUAL 0 OR NOT complaints STREQUAL "")
+  message(FATAL_ERROR "the installed menu entry does not validate:\n${complaints}")
 endif()
+file(STRINGS ${entry} exec REGEX "^Exec=")
+file(STRINGS ${entry} icon REGEX "^Icon=")
+file(STRINGS ${entry} mime REGEX "^MimeType=")
+if(NOT exec STREQUAL "Exec=${PREFIX}/games/torgov %f")
+  message(FATAL_ERROR "the menu entry does not start the installed game: ${exec}")
+endif()
+string(REGEX REPLACE "^Icon=" "" icon_name "${icon}")
 if(NOT EXISTS ${PREFIX}/share/icons/hicolor/scalable/apps/${icon_name}.svg)
   message(FATAL_ERROR "the menu entry shows icon '${icon_name}', not installed")
 endif()
@@ -60,3 +70,16 @@ endif()
 if(NOT metainfo MATCHES "<mediatype>${type}</mediatype>")
   message(FATAL_ERROR "the description does not name '${type}'")
 endif()
+
+# The compressed manual page and changelog are the sources, byte for byte.
+foreach(pair "share/man/man6/torgov.6.gz=torgov.6" "share/doc/torgov/changelog.gz=changelog")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 installed)
+  list(GET pair 1 source)
+  execute_process(COMMAND gzip -dc ${PREFIX}/${installed} OUTPUT_VARIABLE unpacked
+                  RESULT_VARIABLE status)
+  file(READ ${SOURCE_DIR}/docs/${source} original)
+  if(NOT status EQUAL 0 OR NOT unpacked STREQUAL original)
+    message(FATAL_ERROR "${installed} is not docs/${source}")
+  endif()
+endforeach()
