@@ -64,6 +64,8 @@ echo "== dpkg -L torgov"
 in_root dpkg -L torgov
 echo "== /usr/games/torgov --version"
 in_root /usr/games/torgov --version
+echo "== /usr/games/torgov --help"
+in_root /usr/games/torgov --help
 echo "== man 6 torgov"
 in_root env MANWIDTH=80 man -P cat 6 torgov | head -n 12
 
@@ -71,8 +73,9 @@ in_root env MANWIDTH=80 man -P cat 6 torgov | head -n 12
 # is still running when asked to end; anything it says on the way is shown.
 echo "== /usr/games/torgov, offscreen, for 10 seconds"
 status=0
-in_root env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp TORGOV_DATA_DIR=/tmp/torgov-data \
-  timeout 10 /usr/games/torgov || status=$?
+install -d -m 700 "$root/tmp/torgov-runtime"
+in_root env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/torgov-runtime \
+  TORGOV_DATA_DIR=/tmp/torgov-data timeout 10 /usr/games/torgov || status=$?
 if ((status != 124)); then
   echo "$0: the game ended by itself with status $status before its window was asked to close" >&2
   exit 1
