@@ -11,9 +11,8 @@ namespace torgov {
 
 const char* const kVersion = "Version 2.8";
 const char* const kDisclaimer =
-    "Торгованец — свободная программа: её можно распространять и изменять на условиях "
-    "GNU GPL версии 3 или любой более поздней. Она распространяется без каких-либо "
-    "гарантий. Все имена и события вымышлены, любые совпадения случайны.";
+    "Свободная программа по лицензии GNU GPL версии 3 или более поздней, без каких-либо "
+    "гарантий. Все имена и события вымышлены.";
 
 gameover::gameover(Program& program) : Window(program, std::string(kName), "О программе") {
   cmdnew.onClick = [this] { cmdnew_Click(); };
