@@ -15,16 +15,19 @@ install(TARGETS torgov RUNTIME DESTINATION ${TORGOV_INSTALL_GAMESDIR})
 
 # The menu entry starts the program by its full path: /usr/games is not on
 # every PATH (root's, or a session started without a login shell). The path
-# is the one of this install, so it is written when installing.
-set(desktop_entry ${PROJECT_BINARY_DIR}/install/torgov.desktop)
+# is the one of this install, so the entry is written when installing, in a
+# folder of its own for each place installed to: the tests install and make
+# the package at the same time.
 install(CODE "
+  set(program \"\${CMAKE_INSTALL_PREFIX}/${TORGOV_INSTALL_GAMESDIR}/torgov\")
   file(READ \"${PROJECT_SOURCE_DIR}/data/torgov.desktop\" entry)
-  string(REPLACE \"\\nExec=torgov \"
-                 \"\\nExec=\${CMAKE_INSTALL_PREFIX}/${TORGOV_INSTALL_GAMESDIR}/torgov \"
-                 entry \"\${entry}\")
-  file(WRITE \"${desktop_entry}\" \"\${entry}\")
+  string(REPLACE \"\\nExec=torgov \" \"\\nExec=\${program} \" entry \"\${entry}\")
+  string(SHA1 place \"\$ENV{DESTDIR}\${program}\")
+  set(made \"${PROJECT_BINARY_DIR}/install/\${place}/torgov.desktop\")
+  file(WRITE \"\${made}\" \"\${entry}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+       TYPE FILE FILES \"\${made}\")
 ")
-install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/torgov.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
