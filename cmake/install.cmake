@@ -12,6 +12,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 set(TORGOV_INSTALL_GAMESDIR games CACHE PATH "Folder of the game's program, under the prefix")
 
 install(TARGETS torgov RUNTIME DESTINATION ${TORGOV_INSTALL_GAMESDIR})
+# The shipped game binds its libraries at start and keeps their table
+# read-only from then on, as Debian's hardened builds do.
+target_link_options(torgov PRIVATE LINKER:-z,relro,-z,now)
 
 # The menu entry starts the program by its full path: /usr/games is not on
 # every PATH (root's, or a session started without a login shell). The path
