@@ -58,7 +58,9 @@ in_root() { chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:
 cp "$deb" "$root/tmp/"
 echo "== apt install $(basename "$deb") (and man-db, to read its page)"
 in_root apt-get update -q
-in_root apt-get install -y -q "/tmp/$(basename "$deb")" man-db
+in_root apt-get install -y -q man-db
+# Again when an earlier run installed the same version.
+in_root apt-get install -y -q --reinstall "/tmp/$(basename "$deb")"
 
 echo "== dpkg -L torgov"
 in_root dpkg -L torgov
