@@ -1,6 +1,7 @@
 #include "core/platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +64,67 @@ std::optional<std::vector<Platform::DirEntry>> Platform::listDirectory(const std
 bool Platform::fileExists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
+}
+
+namespace {
+
+// What a file that is not a regular one is; nullopt for a regular file.
+std::optional<ReadRefusal> irregular(mode_t mode) {
+  if (S_ISREG(mode)) return std::nullopt;
+  if (S_ISDIR(mode)) return ReadRefusal::Directory;
+  if (S_ISFIFO(mode)) return ReadRefusal::Pipe;
+  if (S_ISSOCK(mode)) return ReadRefusal::Socket;
+  return ReadRefusal::Device;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+FileBytes readRegularFile(const std::string& path, std::size_t limit) {
+  // Looked at first, so that a device is not even opened (opening one may
+  // do something of its own).
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) return ReadRefusal::Unopened;
+  if (const auto kind = irregular(named.st_mode)) return *kind;
+  // The name may have been given to something else since: opened without
+  // waiting (a pipe would wait for a writer) and looked at once more.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) return ReadRefusal::Unopened;
+  struct stat opened {};
+  if (::fstat(file.get(), &opened) != 0) return ReadRefusal::Unopened;
+  if (const auto kind = irregular(opened.st_mode)) return *kind;
+  if (opened.st_size < 0 || static_cast<std::uintmax_t>(opened.st_size) > limit)
+    return ReadRefusal::TooLarge;
+  // A file still growing is read only as far as one byte past the limit.
+  std::string bytes(static_cast<std::size_t>(opened.st_size) + 1, '\0');
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (done > limit) return ReadRefusal::TooLarge;
+      bytes.resize(std::min(limit + 1, done * 2 + 1));
+    }
+    const ::ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ReadRefusal::Unopened;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done > limit) return ReadRefusal::TooLarge;
+  bytes.resize(done);
+  return bytes;
 }
 
 namespace {

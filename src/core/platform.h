@@ -2,11 +2,13 @@
 // drives real Qt windows, another plays scenario scripts.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace torgov {
@@ -17,6 +19,21 @@ enum class Icon { Information, Stop, Question };
 
 // The player's answer to a question of three choices: Да, Нет, Отмена.
 enum class Answer { Yes, No, Cancel };
+
+// Why a whole file was not read. Only a regular file is read: a folder holds
+// no bytes, a pipe or a socket may keep the reader waiting for ever, and a
+// device such as /dev/zero never ends.
+enum class ReadRefusal {
+  Unopened,  // missing, not allowed, or the read failed
+  Directory,
+  Pipe,
+  Socket,
+  Device,
+  TooLarge,  // more bytes than the reader takes
+};
+
+// A whole file's bytes, or why they were not read.
+using FileBytes = std::variant<std::string, ReadRefusal>;
 
 class Platform {
  public:
@@ -46,10 +63,13 @@ class Platform {
   virtual float rnd(const char* procedure) = 0;
   virtual void randomize() = 0;
 
-  // Whole files as bytes; nullopt / false when the file system refuses.
+  // Whole files as bytes. readFile reads a regular file of at most `limit`
+  // bytes and refuses anything else at once, without waiting and before
+  // reading more than `limit` (readRegularFile below does exactly that).
   // writeFile replaces a file only with a complete new one, never leaving it
-  // half-written (writeFileAtomically below does exactly that).
-  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // half-written (writeFileAtomically below does exactly that); false when
+  // the file system refuses.
+  virtual FileBytes readFile(const std::string& path, std::size_t limit) = 0;
   virtual bool writeFile(const std::string& path, const std::string& bytes) = 0;
 
   // The file system as the save dialog browses it. The defaults use the
@@ -81,6 +101,13 @@ class Platform {
  private:
   std::map<std::string, std::string, std::less<>> settings_;
 };
+
+// Reads the machine's file at `path` whole when it is a regular file of at
+// most `limit` bytes. Nothing it is given can make it wait or read without
+// end: the kind is looked at before the file is opened, the file is opened
+// without waiting for a writer and looked at again, and no more than `limit`
+// bytes and one are ever read.
+FileBytes readRegularFile(const std::string& path, std::size_t limit);
 
 // Writes a whole file so that it ends up either holding all of `bytes` or
 // exactly as it was: the bytes go to a new temporary file beside the target

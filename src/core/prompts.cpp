@@ -5,7 +5,22 @@
 
 namespace torgov {
 
+namespace {
+
+// Characters, not bytes: the game's text is UTF-8, the saved file's one
+// byte a character.
+std::size_t characters(const std::string& text) {
+  std::size_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
 std::string nameProblem(const std::string& name) {
+  if (characters(name) > kLongestName)
+    return "длиннее " + num(static_cast<std::int64_t>(kLongestName)) + " знаков";
   // A saved game writes the name as one line, read back item by item: a comma
   // or a quote would split it, leading blanks would be lost.
   if (name.find(',') != std::string::npos) return "запятая";
@@ -25,8 +40,9 @@ std::string askName(Platform& platform) {
     platform.messageBox("Имя",
                         "В имени нельзя использовать запятую, двойную кавычку, пробелы в начале, "
                         "управляющие символы и символы, которых нет в русской и латинской "
-                        "раскладке (здесь: " +
-                            problem + ").",
+                        "раскладке, и оно не длиннее " +
+                            num(static_cast<std::int64_t>(kLongestName)) +
+                            " знаков (здесь: " + problem + ").",
                         Icon::Information);
   }
 }

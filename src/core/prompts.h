@@ -2,12 +2,17 @@
 // name and age within what the game can carry and save.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "core/platform.h"
 
 namespace torgov {
+
+// The longest name the game takes, in characters: what the toolkit's input
+// box holds, and what keeps a saved game small enough to read at once.
+inline constexpr std::size_t kLongestName = 32767;
 
 // Asks "Введите имя" until the answer is a name a saved game can carry back;
 // returns it (empty when the player gave none).

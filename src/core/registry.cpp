@@ -25,21 +25,6 @@ constexpr VarType typeOf() {
   return VarType::I16;
 }
 
-// The widths of the types: a variable with no narrower bounds keeps these.
-Bounds widthOf(VarType type) {
-  switch (type) {
-    case VarType::I16:
-      return {kI16Min, kI16Max};
-    case VarType::I32:
-      return {kI32Min, kI32Max};
-    case VarType::Flag:
-      return {kTrue, kFalse};
-    case VarType::Text:
-      return {};
-  }
-  return {};
-}
-
 // Money play never lets fall below zero: prices, amounts paid and fixed at
 // purchase, the deposit, the loan and its years, the credit limit.
 constexpr Bounds kMoney{0, kI32Max};
@@ -169,6 +154,20 @@ std::vector<VarDesc> build() {
 }
 
 }  // namespace
+
+Bounds widthOf(VarType type) {
+  switch (type) {
+    case VarType::I16:
+      return {kI16Min, kI16Max};
+    case VarType::I32:
+      return {kI32Min, kI32Max};
+    case VarType::Flag:
+      return {kTrue, kFalse};
+    case VarType::Text:
+      return {};
+  }
+  return {};
+}
 
 const std::vector<VarDesc>& registry() {
   static const std::vector<VarDesc> vars = build();

@@ -35,6 +35,10 @@ struct Bounds {
   TextRule text = TextRule::Any;
 };
 
+// The whole range of a type: a variable with no narrower bounds keeps it.
+// Flags hold -1 or 0; a text has no range.
+Bounds widthOf(VarType type);
+
 struct VarRef {
   VarType type = VarType::I32;
   std::int16_t* i16 = nullptr;  // I16 and Flag

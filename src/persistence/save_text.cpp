@@ -163,8 +163,10 @@ LineForm formOf(VarType type) {
 
 std::array<Field, kLineCount> buildFields() {
   std::vector<Line> lines = lineTable();
-  // A name that is not in the registry, or a line too many or too few, is a
-  // fault of the program itself: no file could be read or written right.
+  // The count follows from the families and is held to the format when the
+  // program is built; a name that is not in the registry, or a table out of
+  // step with its count, is a fault of the program itself: no file could be
+  // read or written right.
   if (lines.size() != kLineCount) std::abort();
   std::array<Field, kLineCount> table;
   for (std::size_t i = 0; i < kLineCount; ++i) {
@@ -188,8 +190,6 @@ struct RuleLines {
   int rabocii = lineOf("rabocii");
   int nomerrabochego = lineOf("nomerrabochego");
   int nazvaniesezona = lineOf("nazvaniesezona");
-  int rashod = lineOf("rashod");
-  int dohod = lineOf("dohod");
 };
 
 const RuleLines& ruleLines() {
@@ -262,10 +262,6 @@ std::string_view readText(std::string_view line) {
     return line.substr(b + 1, close == std::string_view::npos ? close : close - b - 1);
   }
   return line.substr(b, line.find(',', b) - b);
-}
-
-Bounds widthOf(VarType type) {
-  return type == VarType::I16 ? Bounds{kI16Min, kI16Max} : Bounds{kI32Min, kI32Max};
 }
 
 // "должна" for "сложность", "должны" for "наличные".
@@ -414,28 +410,6 @@ std::optional<LoadProblem> check(const GameState& s) {
     return LoadProblem{lines.nazvaniesezona, "сезон " + num(s.sezon) + " называется «" +
                                                  std::string(expected) + "», а не «" +
                                                  s.nazvaniesezona + "»"};
-  // The season income is what the owned businesses and the shares earn, and
-  // nothing else: every purchase and sale moves it by exactly its own part.
-  std::int64_t earned = 0;
-  for (std::size_t i = 0; i < kAssetCount; ++i)
-    if (isBusiness(kAssets[i].id) && s.assets[i].marker == 1) earned += s.assets[i].dohod;
-  for (const CompanyState& c : s.companies) earned += c.dahod;
-  if (s.dohod != earned)
-    return LoadProblem{lines.dohod,
-                       "доход " + num(s.dohod) + " не сходится с тем, чем вы владеете"};
-  // The workers' wages are not in the file: what the owned assets and staff
-  // do not explain of the expense is theirs. A wage is never below zero nor
-  // wider than 16 bits, and without workers nothing is left unexplained.
-  std::int64_t explained = 0;
-  for (const AssetState& a : s.assets)
-    if (a.marker == 1) explained += a.rashod;
-  for (const StaffState& m : s.staff)
-    if (m.marker == 1) explained += m.rashod;
-  const std::int64_t wages = std::int64_t{s.rashod} - explained;
-  const std::int64_t workers = s.nomerrabochego;
-  if (wages < 0 || wages > kI16Max * workers)
-    return LoadProblem{lines.rashod,
-                       "расход " + num(s.rashod) + " не сходится с тем, чем вы владеете"};
   return std::nullopt;
 }
 
@@ -460,18 +434,27 @@ void copySaved(const GameState& from, GameState& to) {
 
 namespace {
 
-void rebuildWages(GameState& s) {
-  // The file carries the season expense but not the workers' wages: what the
-  // owned assets and staff do not explain is the workers' share, spread over
-  // them as evenly as whole dollars allow.
+// What the owned assets and staff cost a season, all of the expense that
+// the file explains by itself.
+std::int64_t ownedUpkeep(const GameState& s) {
   std::int64_t explained = 0;
   for (const AssetState& a : s.assets)
     if (a.est == kTrue) explained += a.rashod;
   for (const StaffState& m : s.staff)
     if (m.est == kTrue) explained += m.rashod;
+  return explained;
+}
+
+void rebuildWages(GameState& s) {
+  // The file carries the season expense but not the workers' wages: what the
+  // owned assets and staff do not explain is the workers' share, spread over
+  // them as evenly as whole dollars allow. A file of the earlier releases
+  // may leave less than nothing (no wage is negative) or more than sixteen
+  // bits a worker (no wage is wider): each wage keeps its range, and the
+  // rest stays in the expense with nothing owned to explain it.
   const std::int64_t workers = s.nomerrabochego;
   if (workers <= 0) return;
-  const std::int64_t share = std::max<std::int64_t>(std::int64_t{s.rashod} - explained, 0);
+  const std::int64_t share = std::max<std::int64_t>(std::int64_t{s.rashod} - ownedUpkeep(s), 0);
   const std::int64_t base = share / workers;
   const std::int64_t extra = share % workers;
   for (std::int64_t k = 1; k <= workers; ++k)
@@ -494,14 +477,48 @@ std::variant<GameState, LoadProblem> read(std::string_view bytes) {
   return decoded;
 }
 
-std::string unreadableText(const std::string& fileName) {
-  return "Не удалось открыть файл " + fileName + ".";
-}
-
 std::string refusalText(const std::string& fileName, const LoadProblem& problem) {
   return "Файл " + fileName + " не является сохранённой игрой: " +
          (problem.line > 0 ? "строка " + num(problem.line) + ": " : std::string()) + problem.what +
          ".";
+}
+
+FileBytes readFile(Platform& platform, const std::string& path) {
+  return platform.readFile(path, kLargestFile);
+}
+
+std::string_view kindOf(ReadRefusal why) {
+  switch (why) {
+    case ReadRefusal::Directory:
+      return "папка";
+    case ReadRefusal::Pipe:
+      return "канал (FIFO)";
+    case ReadRefusal::Socket:
+      return "сокет";
+    case ReadRefusal::Device:
+      return "устройство";
+    case ReadRefusal::Unopened:
+    case ReadRefusal::TooLarge:
+      break;
+  }
+  return "файл";
+}
+
+std::string unreadableText(const std::string& fileName, ReadRefusal why) {
+  switch (why) {
+    case ReadRefusal::Unopened:
+      return "Не удалось открыть файл " + fileName + ".";
+    case ReadRefusal::TooLarge:
+      return refusalText(fileName,
+                         {0, "он больше " + num(static_cast<std::int64_t>(kLargestFile / 1024)) +
+                                 " КБ, а сохранённая игра всегда меньше"});
+    case ReadRefusal::Directory:
+    case ReadRefusal::Pipe:
+    case ReadRefusal::Socket:
+    case ReadRefusal::Device:
+      break;
+  }
+  return refusalText(fileName, {0, "это " + std::string(kindOf(why)) + ", а не обычный файл"});
 }
 
 }  // namespace torgov::save_text

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/prompts.h"
 #include "ui/look.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"
@@ -130,6 +131,9 @@ std::string QtPlatform::inputBox(std::string_view prompt, std::string_view title
   dialog.setWindowTitle(qt(title));
   dialog.setLabelText(qt(prompt));
   dialog.setTextValue(qt(defaultText));
+  // The game takes no longer name than this; the box says so by stopping.
+  if (auto* line = dialog.findChild<QLineEdit*>())
+    line->setMaxLength(static_cast<int>(kLongestName));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue().toStdString();
 }
@@ -182,12 +186,10 @@ void QtPlatform::randomize() {
   engine_.seed(seed);
 }
 
-std::optional<std::string> QtPlatform::readFile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+FileBytes QtPlatform::readFile(const std::string& path, std::size_t limit) {
+  // Not QFile: it opens a pipe by waiting for a writer and reads a device
+  // without end. The game's own read looks before it reads.
+  return readRegularFile(path, limit);
 }
 
 bool QtPlatform::writeFile(const std::string& path, const std::string& bytes) {

@@ -47,7 +47,7 @@ class QtPlatform : public QObject, public Platform {
   float rnd(const char* procedure) override;
   void randomize() override;
 
-  std::optional<std::string> readFile(const std::string& path) override;
+  FileBytes readFile(const std::string& path, std::size_t limit) override;
   bool writeFile(const std::string& path, const std::string& bytes) override;
 
   // TORGOV_DATA_DIR when set, else the desktop's place for the program's

@@ -61,6 +61,10 @@ void Torgov::cmdkazino_Click() {
   // Whatever way the visit ended, the casino is gone and the cash it left is
   // in the state and the cash box.
   if (Window* tables = p.window(kazino::kName)) p.unload(*tables);
+  // The whole panel follows the cash, as after any other deal: the worth the
+  // next season judges (the win, the year's history) is the one after the
+  // visit, not before it.
+  proverka();
 }
 
 }  // namespace torgov

@@ -17,9 +17,11 @@ namespace {
 // load uses too; nullopt for a good file.
 std::optional<std::string> refusal(Platform& platform, const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
-  const std::optional<std::string> bytes = platform.readFile(path);
-  if (!bytes) return save_text::unreadableText(name);
-  const std::variant<GameState, save_text::LoadProblem> read = save_text::read(*bytes);
+  const FileBytes bytes = save_text::readFile(platform, path);
+  if (const auto* why = std::get_if<ReadRefusal>(&bytes))
+    return save_text::unreadableText(name, *why);
+  const std::variant<GameState, save_text::LoadProblem> read =
+      save_text::read(std::get<std::string>(bytes));
   if (const auto* problem = std::get_if<save_text::LoadProblem>(&read))
     return save_text::refusalText(name, *problem);
   return std::nullopt;

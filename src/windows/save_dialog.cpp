@@ -122,12 +122,26 @@ void savegame::filesave_Click() {
 }
 
 std::string savegame::describe(const std::string& file) const {
-  const std::optional<std::string> bytes = program().platform().readFile(file);
-  if (!bytes) return "Файл не открывается";
-  const std::variant<GameState, save_text::LoadProblem> decoded = save_text::decode(*bytes);
+  const FileBytes bytes = save_text::readFile(program().platform(), file);
+  if (const auto* why = std::get_if<ReadRefusal>(&bytes)) {
+    switch (*why) {
+      case ReadRefusal::Unopened:
+        return "Файл не открывается";
+      case ReadRefusal::TooLarge:
+        return "Файл слишком велик для сохранённой игры";
+      case ReadRefusal::Directory:
+      case ReadRefusal::Pipe:
+      case ReadRefusal::Socket:
+      case ReadRefusal::Device:
+        break;
+    }
+    return "Это " + std::string(save_text::kindOf(*why)) + ", а не файл игры";
+  }
+  const std::variant<GameState, save_text::LoadProblem> decoded =
+      save_text::read(std::get<std::string>(bytes));
   const GameState* game = std::get_if<GameState>(&decoded);
   // A file the loader would refuse is no game to describe.
-  if (game == nullptr || save_text::check(*game)) return "Файл повреждён";
+  if (game == nullptr) return "Файл повреждён";
   return game->imia + ", " + game->nazvaniesezona + " " + num(game->god) + ", состояние " +
          num(game->all);
 }

@@ -37,12 +37,13 @@ bool Torgov::bizsavegame() {
 }
 
 bool Torgov::bizloadgame() {
-  const std::optional<std::string> bytes = program().platform().readFile(s.failload);
-  if (!bytes) {
-    inform("Игра не загружена", save_text::unreadableText(fileName(s.failload)));
+  const FileBytes file = save_text::readFile(program().platform(), s.failload);
+  if (const auto* why = std::get_if<ReadRefusal>(&file)) {
+    inform("Игра не загружена", save_text::unreadableText(fileName(s.failload), *why));
     return false;
   }
-  const std::variant<GameState, save_text::LoadProblem> read = save_text::read(*bytes);
+  const std::string& bytes = std::get<std::string>(file);
+  const std::variant<GameState, save_text::LoadProblem> read = save_text::read(bytes);
   if (const auto* problem = std::get_if<save_text::LoadProblem>(&read)) {
     inform("Игра не загружена", save_text::refusalText(fileName(s.failload), *problem));
     return false;
@@ -53,7 +54,7 @@ bool Torgov::bizloadgame() {
   // The game in play is now the one in the file: nothing of it is unsaved.
   s.nesohraneno = kFalse;
   seasonPlayed_ = false;
-  program().gameLoaded(*bytes);
+  program().gameLoaded(bytes);
   // The boxes follow what is owned; a box ticked on an owned thing sells nothing.
   for (const AssetRow& row : kAssets) syncAsset(row.id);
   for (const StaffRow& row : kStaff) syncStaff(row.id);

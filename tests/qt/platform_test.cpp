@@ -36,15 +36,15 @@ void PlatformTest::filesAreWrittenWholeOrNotAtAll() {
   // Bytes as they are: Windows-1251 letters, CR LF, a zero byte.
   const std::string first("\xCF\xE5\xF2\xF0\r\n\0\xFF", 8);
   QVERIFY(platform.writeFile(path, first));
-  QCOMPARE(platform.readFile(path), std::optional<std::string>(first));
+  QCOMPARE(platform.readFile(path, 64), FileBytes(first));
   QVERIFY(platform.writeFile(path, "short"));
-  QCOMPARE(platform.readFile(path), std::optional<std::string>("short"));
+  QCOMPARE(platform.readFile(path, 64), FileBytes(std::string("short")));
   // Only the target is left behind, no temporary file.
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
   const std::string nowhere = dir.filePath(QStringLiteral("нет/игра.trg")).toStdString();
   QVERIFY(!platform.writeFile(nowhere, first));
-  QCOMPARE(platform.readFile(nowhere), std::nullopt);
+  QCOMPARE(platform.readFile(nowhere, 64), FileBytes(ReadRefusal::Unopened));
   // A directory in the target's place is refused and left as it was.
   QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
   const std::string folder = dir.filePath(QStringLiteral("папка")).toStdString();

@@ -1,13 +1,8 @@
 #include "support/playbook.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace torgov::support {
-
-namespace fs = std::filesystem;
 
 std::string quote(std::string_view text) {
   std::string out = "\"";
@@ -86,20 +81,13 @@ void Playbook::box(std::string_view title, std::string_view text, Icon icon) {
       {.title = std::string(title), .text = std::string(text), .icon = icon, .origin = origin});
 }
 
-std::optional<std::string> Playbook::read(const std::string& path) const {
-  if (!realFiles) {
-    const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+FileBytes Playbook::read(const std::string& path, std::size_t limit) const {
+  // On the machine's files, the same read as the game's own.
+  if (realFiles) return readRegularFile(path, limit);
+  const auto it = files.find(path);
+  if (it == files.end()) return ReadRefusal::Unopened;
+  if (it->second.size() > limit) return ReadRefusal::TooLarge;
+  return it->second;
 }
 
 bool Playbook::write(const std::string& path, const std::string& bytes) {

@@ -105,7 +105,7 @@ class Playbook {
   Answer answer3(std::string_view title, std::string_view text);
   void box(std::string_view title, std::string_view text, Icon icon);
   void reseed() { ++reseeds; }
-  std::optional<std::string> read(const std::string& path) const;
+  FileBytes read(const std::string& path, std::size_t limit) const;
   bool write(const std::string& path, const std::string& bytes);
 
  protected:

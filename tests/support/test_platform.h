@@ -68,7 +68,9 @@ class TestPlatform : public Platform, public Playbook {
   bool isShown(const Window& window) const override;
   float rnd(const char* procedure) override { return draw(procedure); }
   void randomize() override { reseed(); }
-  std::optional<std::string> readFile(const std::string& path) override { return read(path); }
+  FileBytes readFile(const std::string& path, std::size_t limit) override {
+    return read(path, limit);
+  }
   bool writeFile(const std::string& path, const std::string& bytes) override {
     return write(path, bytes);
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -261,6 +262,65 @@ TEST_F(StartWithFile, AFileThatWillNotLoadIsToldAsTheDialogTellsItThenTheQuestio
     ASSERT_NE(started.torgov(), nullptr);
     EXPECT_EQ(started.state().imia, "Тестер");
     EXPECT_EQ(started.state().god, 1999);
+  }
+}
+
+TEST_F(StartWithFile, WhatIsNoSavedGameIsToldByNameAtOnceThenANewGameBegins) {
+  // Nothing named on the command line may keep the game from its window: a
+  // pipe without a writer, a device without an end, a folder, a file larger
+  // than any saved game. Each is refused unread, by name.
+  ASSERT_EQ(::mkfifo((folder / "канал.trg").c_str(), 0600), 0);
+  fs::create_directory(folder / "папка.trg");
+  put(folder / "огромный.trg", std::string(save_text::kLargestFile + 1, '0'));
+  struct Case {
+    std::string path;
+    std::string name;
+    const char* why;
+  };
+  const Case cases[] = {
+      {folder / "канал.trg", "канал.trg", "это канал (FIFO), а не обычный файл"},
+      {"/dev/zero", "zero", "это устройство, а не обычный файл"},
+      {folder / "папка.trg", "папка.trg", "это папка, а не обычный файл"},
+      {folder / "огромный.trg", "огромный.trg",
+       "он больше 64 КБ, а сохранённая игра всегда меньше"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    FilePlatform fresh;
+    fresh.inputs = {"Тестер", "30"};
+    Program started(fresh);
+    app::begin(started,
+               app::parseCommandLine({QStringLiteral("torgov"), QString::fromStdString(c.path)}));
+    ASSERT_EQ(fresh.boxes.size(), 1u);
+    EXPECT_EQ(fresh.boxes.front().title, "Игра не загружена");
+    EXPECT_EQ(fresh.boxes.front().text,
+              "Файл " + c.name + " не является сохранённой игрой: " + c.why + ".");
+    EXPECT_TRUE(fresh.inputs.empty());
+    ASSERT_NE(started.torgov(), nullptr);
+    EXPECT_EQ(started.state().imia, "Тестер");
+  }
+}
+
+TEST_F(StartWithFile, ContinueRefusesAnAutosaveThatIsNoRegularFile) {
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+    Folder data;
+    if (pipe)
+      ASSERT_EQ(::mkfifo((data / "autosave.trg").c_str(), 0600), 0);
+    else
+      fs::create_directory(data / "autosave.trg");
+    FilePlatform fresh;
+    fresh.data = data.path();
+    fresh.inputs = {"Тестер", "30"};
+    Program started(fresh);
+    app::begin(started,
+               app::parseCommandLine({QStringLiteral("torgov"), QStringLiteral("--continue")}));
+    ASSERT_EQ(fresh.boxes.size(), 1u);
+    EXPECT_EQ(fresh.boxes.front().text,
+              std::string("Файл autosave.trg не является сохранённой игрой: это ") +
+                  (pipe ? "канал (FIFO)" : "папка") + ", а не обычный файл.");
+    ASSERT_NE(started.torgov(), nullptr);
+    EXPECT_EQ(started.state().imia, "Тестер");
   }
 }
 

@@ -4,10 +4,13 @@
 #include "windows/save_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/cp1251.h"
 #include "fake_platform.h"
@@ -51,6 +54,51 @@ TEST_F(SaveDialogLine, APickedFileIsDescribedOrSaysWhyItCannotBe) {
   // Describing reads the file only: the game in play is untouched.
   EXPECT_EQ(program.state().imia, "Тестер");
   dialog.cmdexit.click();
+}
+
+TEST_F(SaveDialogLine, APipeOrAFileTooLargeIsToldAtOnceUnread) {
+  // A pipe named like a saved game stands in the list among the games: the
+  // line under the list must not wait for a writer, nor read a huge file.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("torgov-line-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "канал.trg").c_str(), 0600), 0);
+  std::ofstream(dir / "огромная.trg", std::ios::binary)
+      << std::string(save_text::kLargestFile + 1, ' ');
+  std::ofstream(dir / "игра.trg", std::ios::binary)
+      << cp1251::encode(save_text::encode(program.state())).value();
+  platform.realFiles = true;
+  program.state().rezimload = kTrue;
+  program.state().rezimsave = kFalse;
+  savegame& dialog = program.open<savegame>();
+  dialog.Dirsave.select(dir.string());
+  EXPECT_EQ(dialog.filesave.items(),
+            (std::vector<std::string>{"игра.trg", "канал.trg", "огромная.trg"}));
+  struct Case {
+    const char* file;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"канал.trg", "Это канал (FIFO), а не файл игры"},
+      {"огромная.trg", "Файл слишком велик для сохранённой игры"},
+      {"игра.trg", "Тестер, Весна 1999, состояние 100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(dialog.filesave.select(c.file));
+    EXPECT_EQ(dialog.lblopisanie.caption(), c.line);
+  }
+  // Loading the pipe is refused by name, and the dialog stays for another.
+  ASSERT_TRUE(dialog.filesave.select("канал.trg"));
+  platform.boxes.clear();
+  dialog.cmdload.click();
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.boxes[0].text,
+            "Файл канал.trg не является сохранённой игрой: это канал (FIFO), а не обычный файл.");
+  EXPECT_EQ(program.find<savegame>(), &dialog);
+  dialog.cmdexit.click();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,11 +121,6 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
   crOnly.erase(crOnly.begin() + 2);
   std::vector<std::string> workersApart = good;
   workersApart[9] = " 3 ";
-  // One worker and nothing owned, yet an expense beyond any 16-bit wage.
-  std::vector<std::string> oneDearWorker = good;
-  oneDearWorker[9] = " 1 ";
-  oneDearWorker[15] = " 40000 ";
-  oneDearWorker[16] = " 1 ";
   // Cut inside a line: what is left of it may still read, or may not.
   const std::string cutInNumber = cut(120) + " 12";
   const std::string cutInBoolean = cut(42) + "Fa";
@@ -173,8 +171,9 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheirProblemAndChangeNothing) {
       {"a negative worker price", withLine(good, 18, "-1000 "),
        "строка 18: цена рабочего должна быть целым числом от 0 до 2147483647"},
       {"an empty name", withLine(good, 2, ""), "строка 2: имя игрока не годится: пустое имя"},
-      {"an expense no worker's wage can explain", joinLines(oneDearWorker),
-       "строка 16: расход 40000 не сходится с тем, чем вы владеете"},
+      {"a name one character longer than the game takes",
+       withLine(good, 2, std::string(kLongestName + 1, '\xDF')),
+       "строка 2: имя игрока не годится: длиннее 32767 знаков"},
       {"a percent of -1", withLine(good, 166, "-1 "),
        "строка 166: процент акций Kodak должен быть целым числом от 0 до 100"},
       {"a bad boolean", withLine(good, 43, "Flase"),
@@ -404,9 +403,6 @@ TEST_F(SavedGames, EveryRefusedLineIsExplainedInThePlayersWordsAtItsOwnLine) {
   workersApart[9] = " 3 ";
   std::vector<std::string> seasonApart = good;
   seasonApart[13] = " 2 ";
-  std::vector<std::string> dearWorker = good;
-  dearWorker[9] = dearWorker[16] = " 1 ";
-  dearWorker[15] = " 40000 ";
   struct Whole {
     std::string bytes;
     int line;
@@ -414,7 +410,6 @@ TEST_F(SavedGames, EveryRefusedLineIsExplainedInThePlayersWordsAtItsOwnLine) {
   const std::vector<Whole> wholes = {
       {joinLines(workersApart), 17},
       {joinLines(seasonApart), 15},
-      {joinLines(dearWorker), 16},
       {joinLines(std::vector<std::string>(good.begin(), good.begin() + 100)), 0},
       {joinLines(good) + " 0 \r\n", 0},
   };
@@ -468,6 +463,50 @@ TEST_F(SavedGames, TheReadingRulesTakeWhatTheFormatAllows) {
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_EQ(var(c.variable), c.value);
   }
+}
+
+TEST(LongestName, ThePromptTakesAsManyCharactersAsASavedGameCarriesAndNoMore) {
+  // "Я" is two bytes in the game's text and one in the file: the limit
+  // counts characters.
+  std::string longest;
+  for (std::size_t i = 0; i < kLongestName; ++i) longest += "Я";
+  test::FakePlatform platform;
+  platform.inputs = {longest + "Я", longest, "30"};
+  platform.rngFill = 0.5f;
+  Program program(platform);
+  program.start();
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.boxes[0].title, "Имя");
+  EXPECT_NE(platform.boxes[0].text.find("длиннее 32767 знаков"), std::string::npos);
+  EXPECT_EQ(program.state().imia, longest);
+  EXPECT_TRUE(platform.inputs.empty());
+}
+
+TEST_F(SavedGames, TheLargestGameTheRulesAllowFitsTheSizeASavedGameMayHave) {
+  // The longest name, and every number line at the widest value its bounds
+  // allow: no game the loader takes can be larger.
+  Torgov& g = game();
+  program.state().imia = std::string(kLongestName, 'W');
+  std::vector<std::string> lines = savedLines();
+  const auto& fields = save_text::fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].form != save_text::LineForm::Integer) continue;
+    const Bounds& bounds = fields[i].element.desc->bounds;
+    const Bounds width = widthOf(fields[i].element.desc->type);
+    const std::int64_t lo = std::max(bounds.lo, width.lo);
+    const std::int64_t hi = std::min(bounds.hi, width.hi);
+    lines[i] = integerLine(std::to_string(lo).size() > std::to_string(hi).size() ? lo : hi);
+  }
+  // The season's name follows its number, the widest of the four.
+  lines[14] = win1251(std::string(seasonName(4)));
+  const std::string bytes = joinLines(lines);
+  EXPECT_LE(bytes.size(), save_text::kLargestFile);
+  EXPECT_GT(bytes.size(), save_text::kLargestFile / 2);
+  ASSERT_TRUE(load(bytes));
+  EXPECT_EQ(g.s.sezon, 4);
+  EXPECT_EQ(program.state().imia.size(), kLongestName);
+  // Saved again (the worth and the exchange figures recomputed), it still fits.
+  EXPECT_LE(win1251(save_text::encode(program.state())).size(), save_text::kLargestFile);
 }
 
 TEST_F(SavedGames, EverySavedVariableComesBackIntoAFreshGame) {
@@ -577,11 +616,19 @@ TEST_F(SavedGames, WorkersWagesAreSharedOutEvenly) {
   EXPECT_EQ(var("rashodrabochego(1)"), "4");
   EXPECT_EQ(var("rashodrabochego(2)"), "3");
   EXPECT_EQ(var("rashodrabochego(3)"), "3");
+
+  // More than three wages can hold: each dismissal takes one whole wage of
+  // 32767, and what no wage held stays in the expense.
+  lines[15] = " 98400 ";
+  ASSERT_TRUE(load(joinLines(lines)));
+  for (int i = 0; i < 3; ++i) game().cmdrabocisell_Click();
+  EXPECT_EQ(var("rabocii"), "0");
+  EXPECT_EQ(var("rashod"), "99");
 }
 
-// ---- the season figures against what is owned -------------------------
+// ---- the season figures, as saved ------------------------------------
 
-// Line numbers (1-based) of the figures the cross-checks read.
+// Line numbers (1-based) of the season figures and what they could stand for.
 enum : std::size_t {
   kWorkersLine = 10,
   kIncomeLine = 11,
@@ -597,7 +644,7 @@ enum : std::size_t {
   kMicrosoftIncomeLine = 147,
 };
 
-TEST_F(SavedGames, TheLineNumbersOfTheCrossChecksAreTheFilesOwn) {
+TEST_F(SavedGames, TheLineNumbersOfTheSeasonFiguresAreTheFilesOwn) {
   const auto& fields = save_text::fields();
   const std::map<std::size_t, std::string> names = {
       {kWorkersLine, "rabocii"},
@@ -616,8 +663,12 @@ TEST_F(SavedGames, TheLineNumbersOfTheCrossChecksAreTheFilesOwn) {
   for (const auto& [line, name] : names) EXPECT_EQ(fields.at(line - 1).name, name) << line;
 }
 
-TEST_F(SavedGames, TheSeasonFiguresMustFollowFromWhatIsOwned) {
-  // A new game owns nothing: it earns and costs nothing.
+TEST_F(SavedGames, TheSeasonFiguresLoadAsSavedWhateverIsOwned) {
+  // The game's earlier releases left rounding in the season figures: the
+  // remainder of a share sale in the income, the drift of the running upkeep
+  // in the expense. A load takes both as the file holds them; only the
+  // workers' wages, which no file carries, are made from the expense that
+  // nothing owned explains, each within 0..32767.
   const std::vector<std::string> fresh = savedLines();
   ASSERT_EQ(fresh[kIncomeLine - 1], " 0 ");
   ASSERT_EQ(fresh[kExpenseLine - 1], " 0 ");
@@ -625,77 +676,67 @@ TEST_F(SavedGames, TheSeasonFiguresMustFollowFromWhatIsOwned) {
   struct Case {
     const char* what;
     Edits edits;
-    std::string problem;  // empty: the file loads
+    std::vector<const char*> wages;  // of the workers hired, in order
   };
-  const std::string income = "строка 11: доход ";
-  const std::string expense = "строка 16: расход ";
-  const std::string apart = " не сходится с тем, чем вы владеете";
   const std::vector<Case> cases = {
-      {"an income with nothing owned",
-       {{kIncomeLine, " 2147483647 "}},
-       income + "2147483647" + apart},
-      {"an income below nothing", {{kIncomeLine, "-1 "}}, income + "-1" + apart},
-      {"the income of a bar not owned",
+      {"an income with nothing owned (a hand-made file)", {{kIncomeLine, " 2147483647 "}}, {}},
+      {"an income below nothing", {{kIncomeLine, "-1 "}}, {}},
+      {"the income of a bar whose marker is 0",
        {{kBarIncomeLine, " 800 "}, {kIncomeLine, " 800 "}},
-       income + "800" + apart},
-      {"the income of a bar owned",
-       {{kBarLine, " 1 "}, {kBarIncomeLine, " 800 "}, {kIncomeLine, " 800 "}},
-       ""},
-      {"a bar owned without its income",
-       {{kBarLine, " 1 "}, {kBarIncomeLine, " 800 "}},
-       income + "0" + apart},
-      {"the income of shares", {{kMicrosoftIncomeLine, " 250 "}, {kIncomeLine, " 250 "}}, ""},
-      {"the loss of shares of a bankrupt",
-       {{kMicrosoftIncomeLine, "-250 "}, {kIncomeLine, "-250 "}},
-       ""},
-      {"shares' income left out", {{kMicrosoftIncomeLine, " 250 "}}, income + "0" + apart},
-      {"an expense with nothing owned and no workers",
-       {{kExpenseLine, " 500 "}},
-       expense + "500" + apart},
-      {"an expense below nothing", {{kExpenseLine, "-1 "}}, expense + "-1" + apart},
-      {"an expense below the bar's upkeep",
+       {}},
+      {"a bar owned without its income", {{kBarLine, " 1 "}, {kBarIncomeLine, " 800 "}}, {}},
+      {"a share sale's remainder beside the shares' income",
+       {{kMicrosoftIncomeLine, " 1000 "}, {kIncomeLine, " 1001 "}},
+       {}},
+      {"shares' income left out", {{kMicrosoftIncomeLine, " 250 "}}, {}},
+      {"an expense with nothing owned and no workers", {{kExpenseLine, " 500 "}}, {}},
+      {"an upkeep drift of one without workers",
+       {{kMotorcycleLine, " 1 "}, {kMotorcycleUpkeepLine, " 60 "}, {kExpenseLine, " 61 "}},
+       {}},
+      {"an expense below nothing", {{kExpenseLine, "-1 "}}, {}},
+      {"the upkeep of a motorcycle not owned",
+       {{kMotorcycleUpkeepLine, " 60 "}, {kExpenseLine, " 60 "}},
+       {}},
+      {"a doctor dismissed, his wage still paid",
+       {{kDoctorWageLine, " 900 "}, {kExpenseLine, " 900 "}},
+       {}},
+      {"an expense below the bar's upkeep: no wage below nothing",
        {{kWorkersLine, " 2 "},
         {kHiredLine, " 2 "},
         {kBarLine, " 1 "},
         {kBarUpkeepLine, " 630 "},
         {kExpenseLine, " 100 "}},
-       expense + "100" + apart},
-      {"the upkeep of a motorcycle owned",
-       {{kMotorcycleLine, " 1 "}, {kMotorcycleUpkeepLine, " 60 "}, {kExpenseLine, " 60 "}},
-       ""},
-      {"the upkeep of a motorcycle not owned",
-       {{kMotorcycleUpkeepLine, " 60 "}, {kExpenseLine, " 60 "}},
-       expense + "60" + apart},
-      {"a doctor's wage",
-       {{kDoctorLine, " 1 "}, {kDoctorWageLine, " 900 "}, {kExpenseLine, " 900 "}},
-       ""},
-      {"a doctor dismissed, his wage still paid",
-       {{kDoctorWageLine, " 900 "}, {kExpenseLine, " 900 "}},
-       expense + "900" + apart},
+       {"0", "0"}},
       {"workers hired at no wage",
        {{kWorkersLine, " 3 "}, {kHiredLine, " 3 "}, {kExpenseLine, " 0 "}},
-       ""},
+       {"0", "0", "0"}},
       {"three workers at the widest wage",
        {{kWorkersLine, " 3 "}, {kHiredLine, " 3 "}, {kExpenseLine, " 98301 "}},
-       ""},
+       {"32767", "32767", "32767"}},
       {"three workers paid past the widest wage",
        {{kWorkersLine, " 3 "}, {kHiredLine, " 3 "}, {kExpenseLine, " 98302 "}},
-       expense + "98302" + apart},
+       {"32767", "32767", "32767"}},
+      {"one worker beside a doctor",
+       {{kWorkersLine, " 1 "},
+        {kHiredLine, " 1 "},
+        {kDoctorLine, " 1 "},
+        {kDoctorWageLine, " 900 "},
+        {kExpenseLine, " 1234 "}},
+       {"334"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> lines = fresh;
     for (const auto& [line, text] : c.edits) lines.at(line - 1) = text;
     platform.boxes.clear();
-    const bool loaded = load(joinLines(lines));
-    EXPECT_EQ(loaded, c.problem.empty());
-    if (c.problem.empty()) {
-      EXPECT_TRUE(platform.boxes.empty());
-    } else {
-      ASSERT_EQ(platform.boxes.size(), 1u);
-      EXPECT_EQ(platform.boxes[0].text,
-                "Файл game.trg не является сохранённой игрой: " + c.problem + ".");
-    }
+    ASSERT_TRUE(load(joinLines(lines)));
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(integerLine(game().s.dohod), lines[kIncomeLine - 1]);
+    EXPECT_EQ(integerLine(game().s.rashod), lines[kExpenseLine - 1]);
+    EXPECT_EQ(game().control("txtdohod")->text(), var("dohod"));
+    EXPECT_EQ(game().control("txtrashod")->text(), var("rashod"));
+    for (std::size_t k = 0; k < c.wages.size(); ++k)
+      EXPECT_EQ(var("rashodrabochego(" + std::to_string(k + 1) + ")"), c.wages[k]) << k + 1;
   }
 }
 
@@ -1019,6 +1060,85 @@ TEST_F(AtomicWrite, ANameThatFitsTheFileSystemIsWrittenOneTooLongFailsCleanly) {
   const std::string tooLong = "n" + fits;
   EXPECT_FALSE(writeFileAtomically((dir / tooLong).string(), "a game"));
   EXPECT_EQ(entries(), std::vector<std::string>{fits});
+}
+
+// ---- what is read as a saved game -------------------------------------
+
+TEST_F(AtomicWrite, OnlyARegularFileOfASavedGamesSizeIsReadAndNothingWaits) {
+  // A pipe with no writer would block an ordinary open for ever, a device
+  // like /dev/zero never ends: each is refused at once, unread.
+  const std::string fifo = (dir / "канал.trg").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket = (dir / "сокет.trg").string();
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.size(), sizeof address.sun_path);
+  std::copy(socket.begin(), socket.end(), address.sun_path);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  fs::create_directory(dir / "папка.trg");
+  const std::size_t limit = 64 * 1024;
+  write((dir / "ровно.trg").string(), std::string(limit, 'x'));
+  write((dir / "больше.trg").string(), std::string(limit + 1, 'x'));
+  write((dir / "пустой.trg").string(), "");
+  struct Case {
+    std::string path;
+    FileBytes read;
+  };
+  const std::vector<Case> cases = {
+      {fifo, ReadRefusal::Pipe},
+      {socket, ReadRefusal::Socket},
+      {"/dev/zero", ReadRefusal::Device},
+      {"/dev/null", ReadRefusal::Device},
+      {(dir / "папка.trg").string(), ReadRefusal::Directory},
+      {(dir / "больше.trg").string(), ReadRefusal::TooLarge},
+      {(dir / "нет.trg").string(), ReadRefusal::Unopened},
+      {(dir / "ровно.trg").string(), std::string(limit, 'x')},
+      {(dir / "пустой.trg").string(), std::string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const FileBytes read = readRegularFile(c.path, limit);
+    EXPECT_EQ(read.index(), c.read.index());
+    EXPECT_TRUE(read == c.read);
+  }
+  ::close(listening);
+}
+
+TEST_F(SavedGames, AFileThatIsNoRegularFileOrTooLargeIsRefusedByNameAndChangesNothing) {
+  const fs::path dir = fs::temp_directory_path() / ("torgov-read-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "папка.trg");
+  ASSERT_EQ(::mkfifo((dir / "канал.trg").c_str(), 0600), 0);
+  std::ofstream(dir / "большой.trg", std::ios::binary)
+      << std::string(save_text::kLargestFile + 1, ' ');
+  struct Case {
+    std::string path;
+    std::string text;
+  };
+  const std::string notAGame = " не является сохранённой игрой: ";
+  const std::vector<Case> cases = {
+      {(dir / "канал.trg").string(),
+       "Файл канал.trg" + notAGame + "это канал (FIFO), а не обычный файл."},
+      {"/dev/zero", "Файл zero" + notAGame + "это устройство, а не обычный файл."},
+      {(dir / "папка.trg").string(), "Файл папка.trg" + notAGame + "это папка, а не обычный файл."},
+      {(dir / "большой.trg").string(),
+       "Файл большой.trg" + notAGame + "он больше 64 КБ, а сохранённая игра всегда меньше."},
+  };
+  platform.realFiles = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform.boxes.clear();
+    program.state().failload = c.path;
+    const std::string before = stateAndWindow(program);
+    EXPECT_FALSE(game().bizloadgame());
+    EXPECT_EQ(stateAndWindow(program), before);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].title, "Игра не загружена");
+    EXPECT_EQ(platform.boxes[0].text, c.text);
+  }
+  fs::remove_all(dir);
 }
 
 // ---- the saved games kept with the sources ----------------------------
