@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
