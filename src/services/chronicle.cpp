@@ -38,7 +38,14 @@ SeasonRecord closedBefore(const GameState& s) {
 
 Chronicle::Chronicle(Platform& platform, Autosave* autosave)
     : platform_(platform), autosaveFile_(autosave) {}
-Chronicle::~Chronicle() = default;
+Chronicle::~Chronicle() {
+  // A last try for what waits, when the program ends in order.
+  try {
+    flush();
+  } catch (...) {
+    // Nothing is left to tell.
+  }
+}
 
 HistoryStore* Chronicle::store() {
   if (store_ || refused_) return store_.get();

@@ -86,6 +86,8 @@ class Chronicle {
   bool stored() const { return store_ != nullptr; }
   // Whether something waits to be written.
   bool pending() const;
+  // Tries once more to write what waits.
+  void retry() { flush(); }
 
  private:
   // The database, opened at its first need and again after a failure; null

@@ -134,7 +134,12 @@ void Program::seasonEnded(SeasonRecord record) {
 }
 
 void Program::settle() {
-  if (!unsettled_) return;
+  if (!unsettled_) {
+    // A game that ended while its row could not be written: the game-over
+    // window's buttons try again before the program may end.
+    if (!torgov_ && chronicle_.pending()) chronicle_.retry();
+    return;
+  }
   unsettled_ = false;
   // The autosave is a saved game like any other: the history goes with it.
   // The season's rows and the tie of the new file's bytes are committed

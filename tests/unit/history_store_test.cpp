@@ -415,6 +415,53 @@ TEST(HistoryStore, OpensOnlyWhenFirstNeededAndOutlivesTheRun) {
   EXPECT_TRUE(next.platform.boxes.empty());
 }
 
+// An autosave the database never heard of (a run killed between them, in
+// an older game) finds its game by the newest line whose last season it
+// continues from, under the same player's name.
+TEST(HistoryStore, AnUnknownAutosaveIsMatchedByItsLastSeason) {
+  TempFolder folder;
+  const History played = seasons(0, 3, 700);
+  {
+    Player run(folder);
+    run.play(played);
+  }
+  const SeasonRecord& last = played.back();
+  GameState file;
+  file.imia = "Игрок";
+  file.god = 1999;
+  file.sezon = 4;  // the autosave after Осень 1999
+  file.nalichnie = last.nalichnie;
+  file.bank = last.bank;
+  file.kredit = last.kredit;
+  file.nedvizimost = last.nedvizimost;
+  file.dohod = last.dohod;
+  file.rashod = last.rashod;
+  file.zdorovie = last.zdorovie;
+  file.polozenie = last.polozenie;
+  for (const CompanyRow& row : kCompanies) {
+    file.company(row.id).stoimost = last.stoimost[index(row.id)];
+    file.company(row.id).pr = last.pr[index(row.id)];
+  }
+  {
+    Player run(folder);
+    run.chronicle.gameLoaded("автосохранение, которого база не знает", file, true);
+    EXPECT_EQ(run.chronicle.history(), played);
+    // Tied from now on, as any autosave.
+    EXPECT_FALSE(run.chronicle.pending());
+  }
+  Player again(folder);
+  again.chronicle.gameLoaded("автосохранение, которого база не знает", GameState{}, false);
+  EXPECT_EQ(again.chronicle.history(), played);
+  // Another player's file, or a manual one, starts afresh.
+  GameState other = file;
+  other.imia = "Другой";
+  again.chronicle.gameLoaded("чужое автосохранение", other, true);
+  EXPECT_TRUE(again.chronicle.history().empty());
+  file.nalichnie += 1;
+  again.chronicle.gameLoaded("изменённое автосохранение", file, true);
+  EXPECT_TRUE(again.chronicle.history().empty());
+}
+
 TEST(HistoryStore, FinishedGameRecordsWhatTheGameShowed) {
   struct Case {
     std::int16_t god, sezon;
