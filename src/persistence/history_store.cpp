@@ -347,10 +347,14 @@ HistoryStore::Written HistoryStore::write(const Batch& batch) {
 
   std::optional<std::int64_t> parent = batch.parent;
   if (!batch.seasons.empty()) {
-    std::string sql = "INSERT INTO seasons (parent, game, " + columnList("") + ") VALUES (?1, ?2";
-    for (std::size_t i = 0; i < std::size(kSeasonColumns); ++i)
-      sql += ", ?" + std::to_string(i + 3);
-    sql += ")";
+    // Built once from the column table.
+    static const std::string sql = [] {
+      std::string text =
+          "INSERT INTO seasons (parent, game, " + columnList("") + ") VALUES (?1, ?2";
+      for (std::size_t i = 0; i < std::size(kSeasonColumns); ++i)
+        text += ", ?" + std::to_string(i + 3);
+      return text + ")";
+    }();
     sql::Statement insert(db_, sql);
     for (const SeasonRecord* r : batch.seasons) {
       if (parent)
@@ -367,28 +371,33 @@ HistoryStore::Written HistoryStore::write(const Batch& batch) {
     }
   }
 
-  sql::Statement tie(db_, "INSERT OR REPLACE INTO saves (hash, tip, game) VALUES (?1, ?2, ?3)");
-  for (const Batch::Tie& t : batch.ties) {
-    const std::optional<std::int64_t> tip =
-        t.seasons == 0 ? batch.parent : std::optional{done.seasons.at(t.seasons - 1)};
-    tie.bindBlob(1, t.hash.data(), t.hash.size());
-    if (tip)
-      tie.bind(2, *tip);
-    else
-      tie.bindNull(2);
-    tie.bind(3, done.game);
-    tie.run();
-    tie.reset();
+  if (!batch.ties.empty()) {
+    sql::Statement tie(db_, "INSERT OR REPLACE INTO saves (hash, tip, game) VALUES (?1, ?2, ?3)");
+    for (const Batch::Tie& t : batch.ties) {
+      const std::optional<std::int64_t> tip =
+          t.seasons == 0 ? batch.parent : std::optional{done.seasons.at(t.seasons - 1)};
+      tie.bindBlob(1, t.hash.data(), t.hash.size());
+      if (tip)
+        tie.bind(2, *tip);
+      else
+        tie.bindNull(2);
+      tie.bind(3, done.game);
+      tie.run();
+      tie.reset();
+    }
   }
 
-  sql::Statement autosave(
-      db_, "INSERT OR REPLACE INTO autosave (slot, hash, game, ending) VALUES (1, ?1, ?2, ?3)");
-  if (batch.autosave) {
-    const Sha256Digest& hash = *batch.autosave;
-    autosave.bindBlob(1, hash.data(), hash.size()).bind(2, done.game).bindNull(3);
-    autosave.run();
-    autosave.reset();
-  }
+  const auto putAutosave = [&](const Sha256Digest& hash, std::optional<Ending> ending) {
+    sql::Statement put(
+        db_, "INSERT OR REPLACE INTO autosave (slot, hash, game, ending) VALUES (1, ?1, ?2, ?3)");
+    put.bindBlob(1, hash.data(), hash.size()).bind(2, done.game);
+    if (ending)
+      put.bind(3, static_cast<std::int64_t>(*ending));
+    else
+      put.bindNull(3);
+    put.run();
+  };
+  if (batch.autosave) putAutosave(*batch.autosave, std::nullopt);
 
   if (batch.ending) {
     GameRecord row = *batch.ending;
@@ -423,12 +432,7 @@ HistoryStore::Written HistoryStore::write(const Batch& batch) {
         .bind(10, static_cast<std::int64_t>(row.ending))
         .bind(11, row.date);
     update.run();
-    if (batch.retire) {
-      autosave.bindBlob(1, batch.retire->data(), batch.retire->size())
-          .bind(2, done.game)
-          .bind(3, static_cast<std::int64_t>(batch.ending->ending));
-      autosave.run();
-    }
+    if (batch.retire) putAutosave(*batch.retire, batch.ending->ending);
     done.row = row;
   }
   tx.commit();
