@@ -93,8 +93,11 @@ struct SeasonColumn {
   bool inSavedGame;
 };
 
+// Whether a saved game carries the same figure as the column.
+constexpr bool kInSavedGame = true;
+
 template <auto Field>
-constexpr SeasonColumn number(const char* name, bool inSavedGame = true) {
+constexpr SeasonColumn number(const char* name, bool inSavedGame = false) {
   return {name, "INTEGER NOT NULL DEFAULT 0",
           [](sql::Statement& st, int i, const SeasonRecord& r) {
             st.bind(i, static_cast<std::int64_t>(r.*Field));
@@ -106,7 +109,7 @@ constexpr SeasonColumn number(const char* name, bool inSavedGame = true) {
 }
 
 template <auto Field>
-constexpr SeasonColumn packed(const char* name, bool inSavedGame = true) {
+constexpr SeasonColumn packed(const char* name, bool inSavedGame = false) {
   return {name, "BLOB NOT NULL DEFAULT x''",
           [](sql::Statement& st, int i, const SeasonRecord& r) {
             const std::string bytes = pack(r.*Field);
@@ -130,21 +133,24 @@ constexpr SeasonColumn textLines(const char* name) {
 // Every field of a season the database keeps, one row each: the table, the
 // writing and the reading all follow it, and a database of an older game
 // gains a new column (its rows reading as the default) when first opened.
+// A new field is one more row: number<> for an integer, packed<> for a fixed
+// array of integers (the companies, amounts by category), textLines<> for a
+// list of texts; kInSavedGame only for a figure the saved file holds too.
 constexpr SeasonColumn kSeasonColumns[] = {
-    number<&SeasonRecord::god>("god"),
-    number<&SeasonRecord::sezon>("sezon"),
-    number<&SeasonRecord::nalichnie>("nalichnie"),
-    number<&SeasonRecord::bank>("bank"),
-    number<&SeasonRecord::kredit>("kredit"),
-    number<&SeasonRecord::nedvizimost>("nedvizimost"),
+    number<&SeasonRecord::god>("god", kInSavedGame),
+    number<&SeasonRecord::sezon>("sezon", kInSavedGame),
+    number<&SeasonRecord::nalichnie>("nalichnie", kInSavedGame),
+    number<&SeasonRecord::bank>("bank", kInSavedGame),
+    number<&SeasonRecord::kredit>("kredit", kInSavedGame),
+    number<&SeasonRecord::nedvizimost>("nedvizimost", kInSavedGame),
     // The worth is summed up again on load; a file does not carry it as is.
-    number<&SeasonRecord::all>("vsego", false),
-    number<&SeasonRecord::dohod>("dohod"),
-    number<&SeasonRecord::rashod>("rashod"),
-    number<&SeasonRecord::zdorovie>("zdorovie"),
-    number<&SeasonRecord::polozenie>("polozenie"),
-    packed<&SeasonRecord::stoimost>("stoimost"),
-    packed<&SeasonRecord::pr>("pr"),
+    number<&SeasonRecord::all>("vsego"),
+    number<&SeasonRecord::dohod>("dohod", kInSavedGame),
+    number<&SeasonRecord::rashod>("rashod", kInSavedGame),
+    number<&SeasonRecord::zdorovie>("zdorovie", kInSavedGame),
+    number<&SeasonRecord::polozenie>("polozenie", kInSavedGame),
+    packed<&SeasonRecord::stoimost>("stoimost", kInSavedGame),
+    packed<&SeasonRecord::pr>("pr", kInSavedGame),
     textLines<&SeasonRecord::lines>("lines"),
 };
 
