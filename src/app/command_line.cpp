@@ -87,14 +87,8 @@ void begin(Program& program, const Invocation& invocation) {
     return;
   }
   if (invocation.continueGame) {
-    Platform& platform = program.platform();
-    const std::string autosave = program.autosave().path();
-    if (!autosave.empty() && platform.fileExists(autosave)) {
-      program.start(autosave);
-      return;
-    }
-    platform.messageBox("Торгованец", "Автосохранения пока нет: начинается новая игра.",
-                        Icon::Information);
+    program.resume();
+    return;
   }
   program.start();
 }

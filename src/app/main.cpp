@@ -50,6 +50,8 @@ int main(int argc, char* argv[]) {
   }
   torgov::ui::useGameIcon();
   torgov::ui::QtPlatform platform;
+  // Before anything of the game is read or written there.
+  platform.claimDataFolder();
   torgov::Program program(platform);
   torgov::app::begin(program, asked);
   return QApplication::exec();

@@ -33,6 +33,10 @@ void Platform::setSetting(std::string_view key, std::string_view value) {
   settings_.insert_or_assign(std::string(key), std::string(value));
 }
 
+void Platform::whenIdle(std::function<void()> task) {
+  task();
+}
+
 std::vector<std::string> Platform::drives() {
   std::error_code ec;
   const fs::path root = fs::current_path(ec).root_path();
@@ -152,6 +156,14 @@ class TemporaryNames {
     return (folder_ / name).string();
   }
 
+  // Whether a file name is one of these: ".trg" and one to six digits.
+  static bool isOne(std::string_view name) {
+    if (!name.starts_with(kPrefix)) return false;
+    const std::string_view digits = name.substr(kPrefix.size());
+    return !digits.empty() && digits.size() <= 6 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+
  private:
   static constexpr std::string_view kPrefix = ".trg";
 
@@ -224,6 +236,23 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     ::close(dir);
   }
   return true;
+}
+
+int removeStaleTemporaries(const std::string& folder, std::int64_t before) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (!TemporaryNames::isOne(it->path().filename().string())) continue;
+    std::error_code kind;
+    if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+    struct ::stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || st.st_mtime >= before) continue;
+    if (fs::remove(it->path(), kind)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace torgov

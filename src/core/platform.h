@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -95,6 +96,11 @@ class Platform {
   virtual std::string setting(std::string_view key);
   virtual void setSetting(std::string_view key, std::string_view value);
 
+  // Runs `task` once the toolkit has nothing more urgent to do (the windows
+  // repainted); the default runs it at once. The program makes sure a task
+  // has run before the player's next action.
+  virtual void whenIdle(std::function<void()> task);
+
   // Immediate end of the program with all its windows.
   [[noreturn]] virtual void endProgram() = 0;
 
@@ -116,5 +122,10 @@ FileBytes readRegularFile(const std::string& path, std::size_t limit);
 // the disk, and only then is the temporary renamed over the target. False,
 // with the temporary removed, when any step fails.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// Removes from `folder` the temporaries that writeFileAtomically left behind
+// when a run was killed mid-save: files of exactly its naming, last changed
+// before `before` (seconds since the epoch). The count removed.
+int removeStaleTemporaries(const std::string& folder, std::int64_t before);
 
 }  // namespace torgov

@@ -1,6 +1,7 @@
 // The autosave: after every season the game is written, as a normal saved
 // game, to autosave.trg in the player's data folder, so a crash or a power
-// cut loses at most the season being played.
+// cut loses at most the season being played. A game that the rules ended
+// takes its autosave with it.
 #pragma once
 
 #include <optional>
@@ -20,10 +21,19 @@ class Autosave {
   std::string path() const;
   // A new game: a failure may be told once again.
   void gameStarted() { told_ = false; }
+  // The bytes an autosave of `s` holds; nullopt when there is nowhere to
+  // write them, or the game cannot be written (told once a game).
+  std::optional<std::string> bytes(const GameState& s);
+  // Puts those bytes in place; false (told once a game) when it failed.
+  bool put(const std::string& bytes);
   // Writes the game; the bytes written, or nullopt when nothing was.
   std::optional<std::string> write(const GameState& s);
+  // The game in it is over: the file goes.
+  void retire();
 
  private:
+  void fail(const std::string& target);
+
   Platform& platform_;
   bool told_ = false;
 };

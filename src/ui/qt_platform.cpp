@@ -4,20 +4,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 #include "core/prompts.h"
@@ -202,6 +207,7 @@ bool QtPlatform::writeFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string QtPlatform::dataFolder() {
+  if (folderBusy_) return {};
   std::string named = Platform::dataFolder();
   if (!named.empty()) return named;
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
@@ -214,8 +220,8 @@ QSettings* QtPlatform::store() {
     if (!folder.isEmpty()) {
       // A folder that cannot be made shows when the settings are written.
       QDir().mkpath(folder);
-      store_ = std::make_unique<QSettings>(QDir(folder).filePath(QStringLiteral("torgov.ini")),
-                                           QSettings::IniFormat);
+      const QString path = QDir(folder).filePath(QStringLiteral("torgov.ini"));
+      if (settingsUsable(path)) store_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
   }
   return store_.get();
@@ -244,6 +250,76 @@ void QtPlatform::setSetting(std::string_view key, std::string_view value) {
              "Не удалось записать настройки в " + settings->fileName().toStdString() +
                  ". Игра продолжается, но размеры и места окон не запомнятся.",
              Icon::Information);
+}
+
+bool QtPlatform::settingsUsable(const QString& path) {
+  // The game's own settings are a few window places: a file larger than
+  // this is not the game's, and reading it would hold up every season.
+  constexpr qint64 kLargest = 1024 * 1024;
+  const QFileInfo info(path);
+  if (!info.exists()) return true;
+  if (info.isFile() && info.size() > kLargest) {
+    const QString aside = path + QStringLiteral(".bad");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside)) {
+      storeFailureTold_ = true;
+      messageBox("Настройки",
+                 "Файл настроек " + path.toStdString() +
+                     " слишком велик и не убирается в сторону. Игра продолжается с настройками "
+                     "по умолчанию.",
+                 Icon::Information);
+      return false;
+    }
+    storeFailureTold_ = true;
+    messageBox("Настройки",
+               "Файл настроек " + path.toStdString() + " слишком велик; он отложен как " +
+                   aside.toStdString() + ", игра продолжается с настройками по умолчанию.",
+               Icon::Information);
+    return true;
+  }
+  QFile file(path);
+  if (info.isFile() && file.open(QIODevice::ReadOnly)) return true;
+  // Kept for this run only; the file itself is left as it is.
+  storeFailureTold_ = true;
+  messageBox("Настройки",
+             "Не удалось прочитать настройки из " + path.toStdString() +
+                 ". Игра продолжается, но размеры и места окон не запомнятся.",
+             Icon::Information);
+  return false;
+}
+
+void QtPlatform::whenIdle(std::function<void()> task) {
+  // A zero timer fires once the events already posted (the repaint among
+  // them) have been handled.
+  QTimer::singleShot(0, this, std::move(task));
+}
+
+bool QtPlatform::claimDataFolder() {
+  const QString folder = QString::fromStdString(dataFolder());
+  if (folder.isEmpty() || lock_) return true;
+  const std::int64_t started = std::time(nullptr);
+  QDir().mkpath(folder);
+  lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("torgov.lock")));
+  // Held for the whole run: never stale by age, only when its game is gone.
+  lock_->setStaleLockTime(0);
+  if (!lock_->tryLock(0)) {
+    const bool busy = lock_->error() == QLockFile::LockFailedError;
+    lock_.reset();
+    // A folder where no lock can be made at all: every write there will
+    // say for itself what failed.
+    if (!busy) return true;
+    folderBusy_ = true;
+    messageBox("Торгованец",
+               "Папку данных " + folder.toStdString() +
+                   " сейчас занимает другая запущенная игра. Эта игра пойдёт без "
+                   "автосохранения, истории и рекордов.",
+               Icon::Information);
+    return false;
+  }
+  // Temporaries of saves that a killed run never finished; any this run
+  // makes are younger.
+  removeStaleTemporaries(folder.toStdString(), started);
+  return true;
 }
 
 namespace {

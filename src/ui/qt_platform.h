@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/platform.h"
 #include "ui/frames.h"
 
+class QLockFile;
 class QSettings;
 class QWidget;
 
@@ -60,6 +62,16 @@ class QtPlatform : public QObject, public Platform {
 
   [[noreturn]] void endProgram() override;
 
+  // After the windows have been repainted, from the event loop.
+  void whenIdle(std::function<void()> task) override;
+
+  // One game at a time per data folder: takes the folder's lock file for
+  // the run (a lock left by a game that no longer runs is taken over),
+  // then clears what killed runs left there. When another running game
+  // holds it, the player is told once, and this run keeps nothing in the
+  // folder (no autosave, history, records or settings): false.
+  bool claimDataFolder();
+
   // What shows `window` on the screen: its view and the frame around it;
   // null for a window that is not on the screen.
   WindowView* view(const Window& window) const;
@@ -90,6 +102,9 @@ class QtPlatform : public QObject, public Platform {
   void rememberAll();
   // The settings file, opened on first use; null without a data folder.
   QSettings* store();
+  // Whether the settings file at `path` may be read: one too large to be
+  // the game's is set aside, an unreadable one is said once.
+  bool settingsUsable(const QString& path);
 
   Frames frames_{[this](WindowView& view) { closeRequested(view); }};
   std::mt19937 engine_;
@@ -98,6 +113,8 @@ class QtPlatform : public QObject, public Platform {
   bool storeOpened_ = false;
   bool storeFailureTold_ = false;
   bool ending_ = false;
+  std::unique_ptr<QLockFile> lock_;
+  bool folderBusy_ = false;  // another running game holds the data folder
 };
 
 }  // namespace torgov::ui

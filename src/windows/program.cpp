@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "persistence/save_text.h"
+#include "persistence/sha256.h"
 #include "windows/istoria.h"
 #include "windows/torgov.h"
 
@@ -31,7 +32,13 @@ std::optional<std::string> refusal(Platform& platform, const std::string& path) 
 
 Program::Program(Platform& platform) : platform_(platform) {}
 
-Program::~Program() = default;
+Program::~Program() {
+  try {
+    settle();
+  } catch (...) {
+    // A program going away has no one left to tell.
+  }
+}
 
 void Program::start() {
   newMainWindow();
@@ -94,20 +101,72 @@ bool Program::openMain(const std::string& file) {
   return true;
 }
 
+void Program::resume() {
+  const std::string path = autosave_.path();
+  std::optional<std::string> bytes;
+  const bool there = !path.empty() && platform_.fileExists(path);
+  if (there) bytes = platform_.readFile(path);
+  if (const std::optional<Ending> over = chronicle_.autosaveEnded(bytes)) {
+    platform_.messageBox(
+        "Торгованец",
+        "Последняя игра окончена: " + std::string(endingName(*over)) + ". Начинается новая игра.",
+        Icon::Information);
+    // Killed between its row and the file: the file goes now.
+    if (there) autosave_.retire();
+    start();
+    return;
+  }
+  if (there) {
+    start(path);
+    return;
+  }
+  platform_.messageBox("Торгованец", "Автосохранения пока нет: начинается новая игра.",
+                       Icon::Information);
+  start();
+}
+
 void Program::seasonEnded(SeasonRecord record) {
   chronicle_.seasonEnded(std::move(record));
-  // The autosave is a saved game like any other: the history goes with it.
-  if (const std::optional<std::string> bytes = autosave_.write(state_))
-    chronicle_.gameSaved(*bytes);
   if (istoria* shown = find<istoria>()) shown->refresh();
+  if (unsettled_) return;
+  unsettled_ = true;
+  platform_.whenIdle([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.lock()) settle();
+  });
+}
+
+void Program::settle() {
+  if (!unsettled_) {
+    // A game that ended while its row could not be written: the game-over
+    // window's buttons try again before the program may end.
+    if (!torgov_ && chronicle_.pending()) chronicle_.retry();
+    return;
+  }
+  unsettled_ = false;
+  // The autosave is a saved game like any other: the history goes with it.
+  // The season's rows and the tie of the new file's bytes are committed
+  // before the file replaces the old one, so a crash at any point leaves an
+  // autosave whose history the database holds.
+  const std::optional<std::string> bytes = autosave_.bytes(state_);
+  const std::optional<Sha256Digest> hash =
+      bytes ? std::optional<Sha256Digest>(sha256(*bytes)) : std::nullopt;
+  chronicle_.commit(state_, hash);
+  if (bytes && autosave_.put(*bytes)) chronicle_.autosaved(*hash);
+}
+
+void Program::enterHandler() {
+  // Whatever the player does next finds the last season written.
+  if (depth_ == 0) settle();
+  ++depth_;
 }
 
 void Program::gameSaved(const std::string& bytes) {
-  chronicle_.gameSaved(bytes);
+  chronicle_.gameSaved(bytes, state_);
 }
 
 void Program::gameLoaded(const std::string& bytes) {
-  chronicle_.gameLoaded(bytes);
+  const std::string autosave = autosave_.path();
+  chronicle_.gameLoaded(bytes, state_, !autosave.empty() && state_.failload == autosave);
   if (istoria* shown = find<istoria>()) shown->refresh();
 }
 

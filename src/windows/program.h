@@ -38,6 +38,10 @@ class Program final : public WindowHost {
 
   // Program start: the first main window asks its questions, then shows.
   void start();
+  // Program start with the autosave (`torgov --continue`): its game goes on,
+  // unless the rules ended it; then the player is told how, and a new game
+  // starts, as it does when there is no autosave.
+  void resume();
   // Program start with a saved game: when the file loads, the first main
   // window asks nothing and shows the file's game just as a load from the
   // save dialog would. A file that does not load is refused with the save
@@ -48,9 +52,14 @@ class Program final : public WindowHost {
   // The game's memory beyond its saved files (history, hall of fame).
   Chronicle& chronicle() { return chronicle_; }
   Autosave& autosave() { return autosave_; }
-  // A season turn closed within the game: its row joins the history, the
-  // game is autosaved, and an open history window shows the new season.
+  // A season turn closed within the game: its row joins the history and an
+  // open history window shows the new season; the database and the
+  // autosave follow when the screen has been repainted, and always before
+  // the player's next action.
   void seasonEnded(SeasonRecord record);
+  // Writes a season's history and autosave if they still wait: the
+  // database first, the file second.
+  void settle();
   // The game in play was written to, or read from, a file of these bytes.
   void gameSaved(const std::string& bytes);
   void gameLoaded(const std::string& bytes);
@@ -81,7 +90,7 @@ class Program final : public WindowHost {
   // Unloads a secondary window: the toolkit closes it and the program drops
   // its reference, so the next use builds it afresh.
   void unload(Window& window) override;
-  void enterHandler() override { ++depth_; }
+  void enterHandler() override;
   void leaveHandler() override;
   // The player used a window's own close control.
   void requestClose(Window& window);
@@ -115,12 +124,15 @@ class Program final : public WindowHost {
 
   Platform& platform_;
   GameState state_;
-  Chronicle chronicle_{platform_};
   Autosave autosave_{platform_};
+  Chronicle chronicle_{platform_, &autosave_};
   std::unique_ptr<Torgov> torgov_;
   std::vector<std::unique_ptr<Window>> secondary_;
   std::vector<std::unique_ptr<Window>> discarded_;
   int depth_ = 0;
+  bool unsettled_ = false;  // a season's writes wait for the screen
+  // Gone with the program: a task queued for later does nothing then.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace torgov

@@ -292,8 +292,11 @@ void BinderTest::everyWindowFitsItsOpeningSize() {
   widest.imia = "Константин Константинопольский";
   widest.all = kI32Min;
   widest.polozenie = 4;
-  for (std::size_t i = 0; i < rekordy::kShown; ++i)
+  // Each a game of its own: a game keeps one row.
+  for (std::size_t i = 0; i < rekordy::kShown; ++i) {
+    game.program.chronicle().gameStarted();
     game.program.chronicle().gameEnded(widest, Ending::bankrotstvo);
+  }
   secondary.records.refresh();
   secondary.records.lstrekordy.setListIndex(0);
   secondary.records.lstrekordy_Click();

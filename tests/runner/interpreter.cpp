@@ -169,7 +169,10 @@ void Interpreter::runUntil(const std::function<bool()>& done, bool nested) {
     const Active guard{*this};
     try {
       execute(c);
-      if (!ended_) stage_->settle();
+      if (!ended_) {
+        platform_.runIdle();
+        stage_->settle();
+      }
     } catch (ScriptFailure& f) {
       // The innermost command still running is the one that failed.
       if (!f.where) f.where = c.where.str();

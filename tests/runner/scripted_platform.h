@@ -21,7 +21,12 @@ class ScriptedPlatform : public support::TestPlatform {
   using Message = support::Box;
 
   // A saved game goes to the scenario's working directory.
-  ScriptedPlatform() { realFiles = true; }
+  // The game's writes after a season wait for the end of the command that
+  // played it, as they wait on the toolkit for the screen to be repainted.
+  ScriptedPlatform() {
+    realFiles = true;
+    deferIdle = true;
+  }
 
   // The command now running, recorded with every message box.
   void setOrigin(int command) { origin = command; }

@@ -100,6 +100,23 @@ void TestPlatform::endProgram() {
   throw ProgramEnded{};
 }
 
+void TestPlatform::whenIdle(std::function<void()> task) {
+  if (!deferIdle) {
+    task();
+    return;
+  }
+  idle_.push_back(std::move(task));
+}
+
+void TestPlatform::runIdle() {
+  // A task may leave another for later: they run until none is left.
+  while (!idle_.empty()) {
+    auto tasks = std::move(idle_);
+    idle_.clear();
+    for (auto& task : tasks) task();
+  }
+}
+
 void playUnattended(TestPlatform& platform) {
   platform.generator = Xorshift{};
   platform.answerFill = Answer::Yes;

@@ -47,6 +47,12 @@ class TestPlatform : public Platform, public Playbook {
   Window* blockerOf(const Window& window) const;
   bool ended() const { return ended_; }
 
+  // Tasks the program leaves for when the toolkit is idle wait here when
+  // `deferIdle` is on (the scenario runner runs them after each command),
+  // otherwise they run at once.
+  bool deferIdle = false;
+  void runIdle();
+
   // Platform
   void messageBox(std::string_view title, std::string_view text, Icon icon) override {
     box(title, text, icon);
@@ -79,6 +85,7 @@ class TestPlatform : public Platform, public Playbook {
   std::optional<std::vector<DirEntry>> listDirectory(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   [[noreturn]] void endProgram() override;
+  void whenIdle(std::function<void()> task) override;
 
  private:
   std::uint64_t open(Window& window, bool modal);
@@ -90,6 +97,7 @@ class TestPlatform : public Platform, public Playbook {
   mutable std::vector<OpenWindow> open_;
   std::uint64_t nextSerial_ = 1;
   bool ended_ = false;
+  std::vector<std::function<void()>> idle_;
 };
 
 // Sets `platform` to play a game with no one at it, cheaply: draws from a

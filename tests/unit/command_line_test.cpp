@@ -362,5 +362,128 @@ TEST_F(StartWithFile, ContinueTakesTheAutosaveOrSaysThereIsNoneYet) {
   }
 }
 
+// ---- after the game ended ---------------------------------------------
+
+// A game played for a season in `data`, then ended by `end`; the next run
+// asks to go on with it.
+TEST(ContinueAfterAnEnding, AFinishedGameIsToldAndANewOneStartsAGameLeftGoesOn) {
+  struct Case {
+    const char* what;
+    void (*end)(FilePlatform& platform, Program& program);
+    const char* over;  // how the box says it ended; null: the game goes on
+  };
+  const Case cases[] = {
+      {"a win",
+       [](FilePlatform&, Program& p) {
+         p.state().nalichnie = 10000000;
+         p.state().vershina = kTrue;
+         p.torgov()->proverka();
+         p.torgov()->cmdendturn.click();
+       },
+       "победа"},
+      {"a bankruptcy",
+       [](FilePlatform&, Program& p) {
+         p.state().kredit = 1000;
+         p.state().godikredita = 9;
+         p.state().sezon = 4;
+         p.torgov()->cmdendturn.click();
+       },
+       "банкротство"},
+      {"a death",
+       [](FilePlatform&, Program& p) {
+         p.state().vozrast = 70;
+         p.torgov()->cmdendturn.click();
+       },
+       "смерть"},
+      {"\"Выход\"",
+       [](FilePlatform& platform, Program& p) {
+         platform.answers = {Answer::No};
+         p.torgov()->cmdexit.click();
+       },
+       nullptr},
+  };
+  const Invocation resume =
+      app::parseCommandLine({QStringLiteral("torgov"), QStringLiteral("--continue")});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder data;
+    {
+      FilePlatform first;
+      first.data = data.path();
+      first.inputs = {"Тестер", "30"};
+      first.rngFill = 0.3f;
+      Program program(first);
+      app::begin(program, app::parseCommandLine({QStringLiteral("torgov")}));
+      program.torgov()->cmdendturn.click();
+      ASSERT_TRUE(fs::exists(data / "autosave.trg"));
+      first.boxes.clear();
+      c.end(first, program);
+      ASSERT_EQ(program.torgov(), nullptr) << "the game did not end";
+    }
+    EXPECT_EQ(fs::exists(data / "autosave.trg"), c.over == nullptr);
+
+    FilePlatform next;
+    next.data = data.path();
+    next.rngFill = 0.3f;
+    if (c.over != nullptr) next.inputs = {"Новичок", "20"};
+    Program program(next);
+    app::begin(program, resume);
+    ASSERT_NE(program.torgov(), nullptr);
+    if (c.over != nullptr) {
+      ASSERT_EQ(next.boxes.size(), 1u);
+      EXPECT_EQ(next.boxes.front().title, "Торгованец");
+      EXPECT_EQ(next.boxes.front().text,
+                std::string("Последняя игра окончена: ") + c.over + ". Начинается новая игра.");
+      EXPECT_EQ(program.state().imia, "Новичок");
+      EXPECT_TRUE(program.chronicle().history().empty());
+      continue;
+    }
+    // Left, not over: it goes on with its history, and ending it again
+    // keeps its one row in the hall of fame, from its first age.
+    EXPECT_TRUE(next.boxes.empty());
+    EXPECT_EQ(program.state().imia, "Тестер");
+    EXPECT_EQ(program.chronicle().history().size(), 1u);
+    program.torgov()->cmdendturn.click();
+    program.state().nalichnie += 50000;
+    next.answers = {Answer::No};
+    program.torgov()->cmdexit.click();
+    const std::vector<GameRecord> rows = program.chronicle().best(20, 0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].seasons, 2);
+    EXPECT_EQ(rows[0].nachvozrast, 30);
+    EXPECT_EQ(rows[0].ending, Ending::vyhod);
+  }
+}
+
+// Killed between the row that ended the game and the file: the file the
+// database already calls finished does not come back either, and goes.
+TEST(ContinueAfterAnEnding, AnAutosaveLeftBehindByAKilledRunIsOverToo) {
+  Folder data;
+  std::string autosaved;
+  {
+    FilePlatform first;
+    first.data = data.path();
+    first.inputs = {"Тестер", "30"};
+    first.rngFill = 0.3f;
+    Program program(first);
+    program.start();
+    program.torgov()->cmdendturn.click();
+    autosaved = program.platform().readFile(data / "autosave.trg").value();
+    program.state().vozrast = 70;
+    program.torgov()->cmdendturn.click();
+  }
+  put(data / "autosave.trg", autosaved);
+  FilePlatform next;
+  next.data = data.path();
+  next.inputs = {"Новичок", "20"};
+  next.rngFill = 0.3f;
+  Program program(next);
+  app::begin(program,
+             app::parseCommandLine({QStringLiteral("torgov"), QStringLiteral("--continue")}));
+  ASSERT_EQ(next.boxes.size(), 1u);
+  EXPECT_EQ(next.boxes.front().text, "Последняя игра окончена: смерть. Начинается новая игра.");
+  EXPECT_FALSE(fs::exists(data / "autosave.trg"));
+}
+
 }  // namespace
 }  // namespace torgov

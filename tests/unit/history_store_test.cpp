@@ -25,8 +25,8 @@
 #include "persistence/sha256.h"
 #include "persistence/sqlite.h"
 #include "season/history.h"
-#include "support/test_platform.h"
 #include "services/chronicle.h"
+#include "support/test_platform.h"
 
 namespace torgov {
 namespace {
@@ -142,6 +142,38 @@ TEST(Sha256, StandardVectors) {
 
 // ---------------------------------------------------------------- the store
 
+// A Chronicle playing through seasons, saves and loads, as the program
+// drives it.
+struct Player {
+  explicit Player(const TempFolder& folder) : Player(folder.path().string()) {}
+  explicit Player(std::string dataFolder) : platform(std::move(dataFolder)), chronicle(platform) {
+    state.imia = "Игрок";
+    state.sloznost = 2;
+    state.nachvozrast = 20;
+  }
+  // Seasons closed, each written as the program writes it.
+  void play(const History& more) {
+    for (const SeasonRecord& r : more) {
+      chronicle.seasonEnded(r);
+      chronicle.commit(state);
+    }
+  }
+  void save(const std::string& bytes) { chronicle.gameSaved(bytes, state); }
+  void load(const std::string& bytes) { chronicle.gameLoaded(bytes, state); }
+  FolderPlatform platform;
+  Chronicle chronicle;
+  GameState state;
+};
+
+// Writes `played` as one line of a new game, `hash` tied to its end.
+void writeLine(HistoryStore& store, const History& played, const Sha256Digest& hash) {
+  HistoryStore::Batch batch;
+  batch.identity.imia = "Игрок";
+  for (const SeasonRecord& r : played) batch.seasons.push_back(&r);
+  batch.ties.push_back({hash, played.size()});
+  store.write(batch);
+}
+
 TEST(HistoryStore, SeasonsComeBackExactlyUnderTheirFile) {
   TempFolder folder;
   History played = seasons(0, 6, 100000);
@@ -157,22 +189,89 @@ TEST(HistoryStore, SeasonsComeBackExactlyUnderTheirFile) {
   const Sha256Digest hash = sha256("сохранённая игра");
   {
     HistoryStore store(folder.database().string());
-    std::optional<std::int64_t> tip;
-    for (const SeasonRecord& r : played) tip = store.addSeason(tip, r);
-    store.mapSave(hash, tip);
-    store.mapSave(sha256("пустая"), std::nullopt);
+    writeLine(store, played, hash);
+    HistoryStore::Batch empty;
+    empty.ties.push_back({sha256("пустая"), 0});
+    store.write(empty);
   }
   HistoryStore store(folder.database().string());
   const std::optional<HistoryStore::Saved> saved = store.findSave(hash);
   ASSERT_TRUE(saved.has_value());
   EXPECT_TRUE(saved->tip.has_value());
   EXPECT_EQ(saved->seasons, played);
+  EXPECT_EQ(saved->ids.size(), played.size());
+  ASSERT_TRUE(saved->row.has_value());
+  EXPECT_EQ(saved->row->imia, "Игрок");
 
   const std::optional<HistoryStore::Saved> empty = store.findSave(sha256("пустая"));
   ASSERT_TRUE(empty.has_value());
   EXPECT_FALSE(empty->tip.has_value());
   EXPECT_TRUE(empty->seasons.empty());
   EXPECT_FALSE(store.findSave(sha256("чужая")).has_value());
+  // Not ended: no row in the hall of fame yet.
+  EXPECT_TRUE(store.best(20, 0).empty());
+}
+
+// The first version of the game wrote its tables without the game's mark;
+// its seasons, saves and finished games stay readable, and new seasons
+// follow them.
+TEST(HistoryStore, ADatabaseOfTheFirstVersionReadsOnAndGrows) {
+  TempFolder folder;
+  {
+    sql::Database first(folder.database().string(), sql::Open::create);
+    first.exec(R"sql(
+      CREATE TABLE seasons (id INTEGER PRIMARY KEY, parent INTEGER REFERENCES seasons(id),
+        god INTEGER NOT NULL, sezon INTEGER NOT NULL, nalichnie INTEGER NOT NULL,
+        bank INTEGER NOT NULL, kredit INTEGER NOT NULL, nedvizimost INTEGER NOT NULL,
+        vsego INTEGER NOT NULL, dohod INTEGER NOT NULL, rashod INTEGER NOT NULL,
+        zdorovie INTEGER NOT NULL, polozenie INTEGER NOT NULL, stoimost BLOB NOT NULL,
+        pr BLOB NOT NULL, lines TEXT NOT NULL);
+      CREATE TABLE saves (hash BLOB PRIMARY KEY, tip INTEGER REFERENCES seasons(id));
+      CREATE TABLE games (id INTEGER PRIMARY KEY, imia TEXT NOT NULL, sloznost INTEGER NOT NULL,
+        nachvozrast INTEGER NOT NULL, vozrast INTEGER NOT NULL, seasons INTEGER NOT NULL,
+        vsego INTEGER NOT NULL, maxvsego INTEGER NOT NULL, polozenie INTEGER NOT NULL,
+        ending INTEGER NOT NULL, date TEXT NOT NULL);
+      CREATE INDEX games_by_worth ON games (vsego DESC, id);
+      INSERT INTO seasons VALUES (1, NULL, 1999, 1, 5, 6, 7, 8, 9, 10, 11, -1, 2,
+        x'0100000002000000', x'', 'Весна 1999
+Доход
+');
+      INSERT INTO seasons VALUES (2, 1, 1999, 2, 15, 16, 17, 18, 19, 20, 21, 0, 3, x'', x'', '');
+      INSERT INTO games VALUES (1, 'Старожил', 2, 20, 25, 20, 300000, 400000, 4, 2, '2025-01-02');
+      PRAGMA user_version = 1;
+    )sql");
+    first.exec(("INSERT INTO saves VALUES (x'" + toHex(sha256("старый")) + "', 2)").c_str());
+  }
+  HistoryStore store(folder.database().string());
+  const std::optional<HistoryStore::Saved> saved = store.findSave(sha256("старый"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->seasons.size(), 2u);
+  EXPECT_EQ(saved->seasons[0].nalichnie, 5);
+  EXPECT_EQ(saved->seasons[0].stoimost[1], 2);
+  EXPECT_EQ(saved->seasons[0].stoimost[2], 0);
+  EXPECT_EQ(saved->seasons[0].lines, (std::vector<std::string>{"Весна 1999", "Доход"}));
+  EXPECT_EQ(saved->seasons[1].polozenie, 3);
+  EXPECT_FALSE(saved->game.has_value());
+  const std::vector<GameRecord> best = store.best(20, 0);
+  ASSERT_EQ(best.size(), 1u);
+  EXPECT_EQ(best[0].imia, "Старожил");
+  EXPECT_EQ(best[0].ending, Ending::smert);
+
+  // Played on from the old file: its line grows under a game of its own.
+  HistoryStore::Batch batch;
+  batch.parent = saved->tip;
+  const SeasonRecord next = season(1999, 3, 50);
+  batch.seasons.push_back(&next);
+  batch.ties.push_back({sha256("дальше"), 1});
+  store.write(batch);
+  const std::optional<HistoryStore::Saved> grown = store.findSave(sha256("дальше"));
+  ASSERT_TRUE(grown.has_value());
+  ASSERT_EQ(grown->seasons.size(), 3u);
+  EXPECT_EQ(grown->seasons[2], next);
+  EXPECT_EQ(store.database().handle() != nullptr, true);
+  sql::Statement mark(store.database(), "PRAGMA application_id");
+  ASSERT_TRUE(mark.step());
+  EXPECT_EQ(mark.int64(0), HistoryStore::kApplicationId);
 }
 
 TEST(HistoryStore, RefusesWhatItCannotWrite) {
@@ -184,25 +283,44 @@ TEST(HistoryStore, RefusesWhatItCannotWrite) {
 
   std::ofstream(folder.database(), std::ios::binary) << std::string(4096, '\x5a');
   EXPECT_THROW(HistoryStore(folder.database().string()), sql::Error);
-
-  {
-    sql::Database later((folder.path() / "later.sqlite").string(), sql::Open::create);
-    later.exec("PRAGMA user_version = 99");
-  }
-  EXPECT_THROW(HistoryStore((folder.path() / "later.sqlite").string()), sql::Error);
 }
 
-// A Chronicle playing through seasons, saves and loads, as the program
-// drives it.
-struct Player {
-  explicit Player(const TempFolder& folder) : Player(folder.path().string()) {}
-  explicit Player(std::string dataFolder) : platform(std::move(dataFolder)), chronicle(platform) {}
-  void play(const History& more) {
-    for (const SeasonRecord& r : more) chronicle.seasonEnded(r);
+// Databases that are not the game's, or are a later game's: refused, and
+// left byte for byte as they were (no journal either).
+TEST(HistoryStore, LeavesForeignAndNewerDatabasesByteIdentical) {
+  struct Case {
+    const char* what;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"another program's tables", "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT);"},
+      {"another program's mark", "PRAGMA application_id = 1234;"},
+      {"a version-0 file with the game's table names",
+       "CREATE TABLE seasons (id INTEGER); CREATE TABLE games (id INTEGER);"},
+      {"another program at version 1", "CREATE TABLE x (y); PRAGMA user_version = 1;"},
+      {"a later game", "PRAGMA application_id = 1414678358; PRAGMA user_version = 3;"},
+      {"a later game in WAL mode",
+       "PRAGMA journal_mode = WAL; PRAGMA application_id = 1414678358; PRAGMA user_version = 9;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    {
+      sql::Database other(folder.database().string(), sql::Open::create);
+      other.exec(c.sql);
+    }
+    const std::string before = fileBytes(folder.database());
+    EXPECT_THROW(HistoryStore(folder.database().string()), HistoryStore::Refused);
+    // Through the game's own memory too: said once, and never tried again.
+    Player run(folder);
+    run.play(seasons(0, 2, 10));
+    run.chronicle.gameEnded(finished("Чужой", 1, 10), Ending::vyhod);
+    ASSERT_EQ(run.platform.boxes.size(), 1u);
+    EXPECT_EQ(run.platform.boxes[0].text, Chronicle::kRefused);
+    EXPECT_EQ(fileBytes(folder.database()), before);
+    EXPECT_FALSE(fs::exists(folder.path() / "torgov.sqlite-journal"));
   }
-  FolderPlatform platform;
-  Chronicle chronicle;
-};
+}
 
 TEST(HistoryStore, AnOlderSaveGrowsANewBranchAndLeavesTheOtherWhole) {
   TempFolder folder;
@@ -212,30 +330,30 @@ TEST(HistoryStore, AnOlderSaveGrowsANewBranchAndLeavesTheOtherWhole) {
 
   run.chronicle.gameStarted();
   run.play(History(first.begin(), first.begin() + 3));
-  run.chronicle.gameSaved("файл на третьем сезоне");
+  run.save("файл на третьем сезоне");
   run.play(History(first.begin() + 3, first.end()));
-  run.chronicle.gameSaved("файл на пятом сезоне");
+  run.save("файл на пятом сезоне");
   ASSERT_EQ(run.chronicle.history(), first);
 
-  run.chronicle.gameLoaded("файл на третьем сезоне");
+  run.load("файл на третьем сезоне");
   EXPECT_EQ(run.chronicle.history(), History(first.begin(), first.begin() + 3));
   run.play(other);
-  run.chronicle.gameSaved("ветка");
+  run.save("ветка");
   History branch(first.begin(), first.begin() + 3);
   branch.insert(branch.end(), other.begin(), other.end());
   EXPECT_EQ(run.chronicle.history(), branch);
 
-  run.chronicle.gameLoaded("файл на пятом сезоне");
+  run.load("файл на пятом сезоне");
   EXPECT_EQ(run.chronicle.history(), first);
-  run.chronicle.gameLoaded("ветка");
+  run.load("ветка");
   EXPECT_EQ(run.chronicle.history(), branch);
-  run.chronicle.gameLoaded("файл, которого игра не писала");
+  run.load("файл, которого игра не писала");
   EXPECT_TRUE(run.chronicle.history().empty());
   // A fresh history from an unknown file starts a line of its own.
   run.play(seasons(10, 1, 7));
-  run.chronicle.gameSaved("после чужого файла");
-  run.chronicle.gameLoaded("файл на пятом сезоне");
-  run.chronicle.gameLoaded("после чужого файла");
+  run.save("после чужого файла");
+  run.load("файл на пятом сезоне");
+  run.load("после чужого файла");
   EXPECT_EQ(run.chronicle.history(), seasons(10, 1, 7));
   EXPECT_TRUE(run.platform.boxes.empty());
 }
@@ -249,18 +367,99 @@ TEST(HistoryStore, OpensOnlyWhenFirstNeededAndOutlivesTheRun) {
     EXPECT_FALSE(fs::exists(folder.database())) << "opened at program start";
     run.play(seasons(0, 4, 300));
     EXPECT_TRUE(fs::exists(folder.database()));
-    run.chronicle.gameSaved("год спустя");
-    ended = run.chronicle.gameEnded(finished("Первый", 2, 777), Ending::smert);
+    run.save("год спустя");
+    ended = run.chronicle.gameEnded(finished("Первый", 2, 777), Ending::vyhod);
+    // The game's own name and starting age, from its first season.
+    EXPECT_EQ(ended.imia, "Игрок");
+    EXPECT_EQ(ended.nachvozrast, 20);
   }
   Player next(folder);
   EXPECT_EQ(next.chronicle.lastEnded(), 0);
   EXPECT_EQ(next.chronicle.best(10, 0), std::vector<GameRecord>{ended});
-  next.chronicle.gameLoaded("год спустя");
+  next.load("год спустя");
   EXPECT_EQ(next.chronicle.history(), seasons(0, 4, 300));
-  const GameRecord second = next.chronicle.gameEnded(finished("Второй", 1, 778), Ending::pobeda);
-  EXPECT_GT(second.id, ended.id);
-  EXPECT_EQ(next.chronicle.best(10, 0), (std::vector<GameRecord>{second, ended}));
+
+  // The same game, reloaded in a later run, ends again and better: its one
+  // row takes the better result and keeps the starting age of its first
+  // season, whatever the loaded state says.
+  GameState better = finished("Первый", 2, 778);
+  better.nachvozrast = better.vozrast = 40;
+  const GameRecord second = next.chronicle.gameEnded(better, Ending::pobeda);
+  EXPECT_EQ(second.id, ended.id);
+  std::vector<GameRecord> rows = next.chronicle.best(10, 0);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].ending, Ending::pobeda);
+  EXPECT_EQ(rows[0].all, 778);
+  EXPECT_EQ(rows[0].nachvozrast, 20);
+  EXPECT_EQ(rows[0].vozrast, 40);
+
+  // A worse ending of the same game leaves the result; its highest worth
+  // seen still counts.
+  next.load("год спустя");
+  GameState worse = finished("Первый", 2, 100);
+  worse.dlinagrafika = 1;
+  worse.grafik[0] = 5000;
+  next.chronicle.gameEnded(worse, Ending::bankrotstvo);
+  rows = next.chronicle.best(10, 0);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].ending, Ending::pobeda);
+  EXPECT_EQ(rows[0].all, 778);
+  EXPECT_EQ(rows[0].maxAll, 5000);
+  EXPECT_EQ(next.chronicle.lastEnded(), ended.id);
+
+  // A new game is a row of its own.
+  next.chronicle.gameStarted();
+  const GameRecord third = next.chronicle.gameEnded(finished("Второй", 1, 5), Ending::smert);
+  EXPECT_GT(third.id, ended.id);
+  EXPECT_EQ(next.chronicle.best(10, 0).size(), 2u);
   EXPECT_TRUE(next.platform.boxes.empty());
+}
+
+// An autosave the database never heard of (a run killed between them, in
+// an older game) finds its game by the newest line whose last season it
+// continues from, under the same player's name.
+TEST(HistoryStore, AnUnknownAutosaveIsMatchedByItsLastSeason) {
+  TempFolder folder;
+  const History played = seasons(0, 3, 700);
+  {
+    Player run(folder);
+    run.play(played);
+  }
+  const SeasonRecord& last = played.back();
+  GameState file;
+  file.imia = "Игрок";
+  file.god = 1999;
+  file.sezon = 4;  // the autosave after Осень 1999
+  file.nalichnie = last.nalichnie;
+  file.bank = last.bank;
+  file.kredit = last.kredit;
+  file.nedvizimost = last.nedvizimost;
+  file.dohod = last.dohod;
+  file.rashod = last.rashod;
+  file.zdorovie = last.zdorovie;
+  file.polozenie = last.polozenie;
+  for (const CompanyRow& row : kCompanies) {
+    file.company(row.id).stoimost = last.stoimost[index(row.id)];
+    file.company(row.id).pr = last.pr[index(row.id)];
+  }
+  {
+    Player run(folder);
+    run.chronicle.gameLoaded("автосохранение, которого база не знает", file, true);
+    EXPECT_EQ(run.chronicle.history(), played);
+    // Tied from now on, as any autosave.
+    EXPECT_FALSE(run.chronicle.pending());
+  }
+  Player again(folder);
+  again.chronicle.gameLoaded("автосохранение, которого база не знает", GameState{}, false);
+  EXPECT_EQ(again.chronicle.history(), played);
+  // Another player's file, or a manual one, starts afresh.
+  GameState other = file;
+  other.imia = "Другой";
+  again.chronicle.gameLoaded("чужое автосохранение", other, true);
+  EXPECT_TRUE(again.chronicle.history().empty());
+  file.nalichnie += 1;
+  again.chronicle.gameLoaded("изменённое автосохранение", file, true);
+  EXPECT_TRUE(again.chronicle.history().empty());
 }
 
 TEST(HistoryStore, FinishedGameRecordsWhatTheGameShowed) {
@@ -321,11 +520,14 @@ TEST_P(HallOfFame, BestByWorthOfOneDifficultyAtMostCount) {
   std::vector<GameRecord> all;
   for (int i = 0; i < 30; ++i) {
     const std::int32_t worth = (i * 7919) % 101 * 1000 - 20000;
+    chronicle.gameStarted();
     all.push_back(chronicle.gameEnded(
         finished("Игрок " + std::to_string(i), static_cast<std::int16_t>(1 + i % 3), worth),
         Ending::vyhod));
   }
+  chronicle.gameStarted();
   all.push_back(chronicle.gameEnded(finished("Ровня 1", 2, 90000), Ending::pobeda));
+  chronicle.gameStarted();
   all.push_back(chronicle.gameEnded(finished("Ровня 2", 2, 90000), Ending::pobeda));
   EXPECT_EQ(chronicle.stored(), GetParam());
 
@@ -362,15 +564,16 @@ void expectPlaysOnInMemory(Player& run) {
   c.seasonEnded(season(2003, 3, 43));
   EXPECT_EQ(c.history().size(), before + 2);
   EXPECT_EQ(c.history().back(), season(2003, 3, 43));
-  c.gameSaved("сохранение без базы");
+  run.save("сохранение без базы");
   const GameRecord first = c.gameEnded(finished("Без базы", 2, 1234), Ending::vyhod);
+  c.gameStarted();
   const GameRecord second = c.gameEnded(finished("Ещё раз", 1, 99999), Ending::pobeda);
   EXPECT_NE(first.id, 0);
   EXPECT_NE(second.id, first.id);
   EXPECT_EQ(c.lastEnded(), second.id);
   EXPECT_EQ(c.best(2, 0), (std::vector<GameRecord>{second, first}));
   EXPECT_EQ(c.best(20, 2), std::vector<GameRecord>{first});
-  c.gameLoaded("сохранение без базы");
+  run.load("сохранение без базы");
   EXPECT_TRUE(c.history().empty());
   c.seasonEnded(season(2004, 1, 44));
   EXPECT_EQ(c.history(), History{season(2004, 1, 44)});
@@ -380,9 +583,7 @@ void expectPlaysOnInMemory(Player& run) {
 
   ASSERT_EQ(run.platform.boxes.size(), 1u);
   EXPECT_EQ(run.platform.boxes[0].title, "История");
-  EXPECT_EQ(run.platform.boxes[0].text,
-            "Не удалось открыть базу истории игр. История и рекорды в этот раз не будут "
-            "сохранены.");
+  EXPECT_EQ(run.platform.boxes[0].text, Chronicle::kOpenFailed);
   EXPECT_EQ(run.platform.boxes[0].icon, Icon::Information);
 }
 
@@ -478,7 +679,7 @@ TEST(ChronicleFailure, WriteProtectionLeavesTheGameInMemory) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST(ChronicleFailure, AWriteFailingMidRunKeepsEverythingSoFar) {
+TEST(ChronicleFailure, AFailedWriteWaitsForTheNextOneAndLosesNothing) {
   TempFolder folder;
   Player run(folder);
   run.chronicle.gameStarted();
@@ -486,25 +687,35 @@ TEST(ChronicleFailure, AWriteFailingMidRunKeepsEverythingSoFar) {
   const GameRecord stored = run.chronicle.gameEnded(finished("До сбоя", 1, 500), Ending::vyhod);
   ASSERT_TRUE(run.chronicle.stored());
 
-  sql::Database other(folder.database().string(), sql::Open::readWrite);
-  other.exec("BEGIN EXCLUSIVE");
-  run.chronicle.seasonEnded(season(2000, 1, 20));
-  EXPECT_EQ(run.chronicle.history(), [] {
-    History h = seasons(0, 3, 10);
-    h.push_back(season(2000, 1, 20));
-    return h;
-  }());
+  auto other = std::make_unique<sql::Database>(folder.database().string(), sql::Open::readWrite);
+  other->exec("BEGIN EXCLUSIVE");
+  run.play({season(2000, 1, 20)});
+  run.save("во время сбоя");
+  EXPECT_TRUE(run.chronicle.pending());
+  History all = seasons(0, 3, 10);
+  all.push_back(season(2000, 1, 20));
+  EXPECT_EQ(run.chronicle.history(), all);
   // The games of this run stay in the hall of fame shown from memory.
   EXPECT_EQ(run.chronicle.best(20, 0), std::vector<GameRecord>{stored});
-  other.exec("ROLLBACK");
-  expectPlaysOnInMemory(run);
+  ASSERT_EQ(run.platform.boxes.size(), 1u);
+  EXPECT_EQ(run.platform.boxes[0].text, Chronicle::kWriteFailed);
+
+  // The next season's write takes what waited along.
+  other->exec("ROLLBACK");
+  other.reset();
+  run.play({season(2000, 2, 21)});
+  EXPECT_FALSE(run.chronicle.pending());
+  EXPECT_EQ(run.platform.boxes.size(), 1u);
+  Player next(folder);
+  next.load("во время сбоя");
+  EXPECT_EQ(next.chronicle.history(), all);
 }
 
 TEST(ChronicleFailure, NoDataFolderIsQuiet) {
   FolderPlatform platform("");
   Chronicle chronicle(platform);
   chronicle.seasonEnded(season(1999, 1, 1));
-  chronicle.gameSaved("x");
+  chronicle.gameSaved("x", GameState{});
   chronicle.gameEnded(finished("Тихо", 1, 1), Ending::vyhod);
   EXPECT_EQ(chronicle.best(20, 0).size(), 1u);
   EXPECT_FALSE(chronicle.stored());
