@@ -105,7 +105,10 @@ void Program::resume() {
   const std::string path = autosave_.path();
   std::optional<std::string> bytes;
   const bool there = !path.empty() && platform_.fileExists(path);
-  if (there) bytes = platform_.readFile(path);
+  if (there) {
+    const FileBytes file = save_text::readFile(platform_, path);
+    if (const auto* read = std::get_if<std::string>(&file)) bytes = *read;
+  }
   if (const std::optional<Ending> over = chronicle_.autosaveEnded(bytes)) {
     platform_.messageBox(
         "Торгованец",

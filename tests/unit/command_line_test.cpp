@@ -468,7 +468,7 @@ TEST(ContinueAfterAnEnding, AnAutosaveLeftBehindByAKilledRunIsOverToo) {
     Program program(first);
     program.start();
     program.torgov()->cmdendturn.click();
-    autosaved = program.platform().readFile(data / "autosave.trg").value();
+    autosaved = std::get<std::string>(program.platform().readFile(data / "autosave.trg", 1 << 16));
     program.state().vozrast = 70;
     program.torgov()->cmdendturn.click();
   }

@@ -270,8 +270,8 @@ TEST(FailingDatabaseWrites, EachInTurnLosesNeitherASeasonNorTheGamesRow) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].seasons, kSeasonsBefore);
     EXPECT_EQ(rows[0].ending, Ending::vyhod);
-    const std::string autosave =
-        platform.readFile((folder.path() / "autosave.trg").string()).value();
+    const std::string autosave = std::get<std::string>(
+        platform.readFile((folder.path() / "autosave.trg").string(), 1 << 16));
     const std::optional<HistoryStore::Saved> saved = store.findSave(sha256(autosave));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->seasons.size(), static_cast<std::size_t>(kSeasonsBefore));
