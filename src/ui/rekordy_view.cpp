@@ -67,7 +67,6 @@ RekordyView::RekordyView(rekordy& window, QWidget* parent)
   keptColumn->addWidget(list_);
 
   table_ = new QTableWidget(0, static_cast<int>(kRecordColumns.size()), this);
-  table_->setObjectName(QStringLiteral("tblrekordy"));
   table_->setAccessibleName(qt(window.caption()));
   QStringList titles;
   for (const RecordColumn& c : kRecordColumns) titles.append(qt(c.title));

@@ -312,8 +312,9 @@ void BinderTest::everyWindowFitsItsOpeningSize() {
     if (window != &secondary.records) continue;
     // Every game of the table is read whole, without scrolling, and the
     // figures stand to the right of their column.
-    auto* table = view->findChild<QTableWidget*>("tblrekordy");
-    QVERIFY(table != nullptr);
+    auto* records = qobject_cast<ui::RekordyView*>(view.get());
+    QVERIFY(records != nullptr);
+    QTableWidget* table = &records->table();
     QCOMPARE(table->rowCount(), static_cast<int>(rekordy::kShown));
     for (int row = 0; row < table->rowCount(); ++row) {
       const QRect last = table->visualItemRect(table->item(row, table->columnCount() - 1));

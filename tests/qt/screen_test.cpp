@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "support.h"
+#include "ui/placement.h"
 #include "windows/gameover.h"
 #include "windows/hints.h"
 #include "windows/istoria.h"
@@ -47,9 +48,9 @@ int expectedStart(int size, int middle, int low, int high) {
 }
 
 // Empty when `window` stands wholly on its screen's available area, centred
-// over `over` (the screen itself when null) as far as the screen allows;
-// otherwise what is wrong.
-QString misplaced(const QString& what, const QWidget& window, const QRect* over) {
+// over `over` (the screen itself when null) as far as the screen allows,
+// within `slack` pixels; otherwise what is wrong.
+QString misplaced(const QString& what, const QWidget& window, const QRect* over, int slack = 2) {
   const QRect room = window.screen()->availableGeometry();
   const QRect outer = window.frameGeometry();
   if (!room.contains(outer))
@@ -58,8 +59,7 @@ QString misplaced(const QString& what, const QWidget& window, const QRect* over)
   const QPoint middle = over != nullptr ? over->center() : room.center();
   const int x = expectedStart(outer.width(), middle.x(), room.left(), room.right());
   const int y = expectedStart(outer.height(), middle.y(), room.top(), room.bottom());
-  constexpr int kSlack = 2;
-  if (std::abs(outer.x() - x) > kSlack || std::abs(outer.y() - y) > kSlack)
+  if (std::abs(outer.x() - x) > slack || std::abs(outer.y() - y) > slack)
     return what + QStringLiteral(" stands at ") + shown(outer) +
            QStringLiteral(", not centred at ") + QStringLiteral("%1,%2").arg(x).arg(y);
   return {};
@@ -107,22 +107,25 @@ void ScreenTest::promptsOpenOnTheMainWindowsScreen() {
   // in the middle of the screen.
   TestPlatform platform;
   QString wrong;
-  onNextModal([&wrong](QWidget& prompt) {
-    wrong = misplaced(QStringLiteral("the name prompt"), prompt, nullptr);
+  // Before any window is on the screen, the frame the desktop will draw is
+  // only guessed: its title bar may put the window that much off the middle.
+  const int guessed = ui::kTitleBarGuess;
+  onNextModal([&wrong, guessed](QWidget& prompt) {
+    wrong = misplaced(QStringLiteral("the name prompt"), prompt, nullptr, guessed);
     QTest::keyClick(&prompt, Qt::Key_Escape);
   });
   platform.ui::QtPlatform::inputBox("Как вас зовут?", "Имя", "");
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-  Game game([&wrong](QWidget& difficulty) {
-    wrong = misplaced(QStringLiteral("sloznostigri"), difficulty, nullptr);
+  Game game([&wrong, guessed](QWidget& difficulty) {
+    wrong = misplaced(QStringLiteral("sloznostigri"), difficulty, nullptr, guessed);
     choose("Option1")(difficulty);
   });
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
   // The main window itself stands in the middle of the screen, and wholly on it.
   QWidget& main = *game.platform.shell(game.main());
   QVERIFY(QTest::qWaitForWindowExposed(&main));
-  wrong = misplaced(QStringLiteral("Torgov"), main, nullptr);
+  wrong = misplaced(QStringLiteral("Torgov"), main, nullptr, guessed);
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -177,6 +180,12 @@ void ScreenTest::everyWindowOpensOverTheMainWindowAndIsNamed() {
     settle();
   };
 
+  onNextModal([&](QWidget& modal) {
+    if (const QString bad = misplaced(QStringLiteral("a message box"), modal, &main);
+        !bad.isEmpty())
+      wrong << bad;
+    if (auto* box = qobject_cast<QMessageBox*>(&modal)) box->done(QMessageBox::Ok);
+  });
   game.platform.messageBox("Проверка", "Окно сообщения над главным окном", Icon::Information);
   modal([&] { t.cmdendturn.click(); }, "et", "cmdok");
   t.cmdzdorovie.setVisible(true);
@@ -289,10 +298,10 @@ void ScreenTest::aRememberedPlaceIsKeptOnlyOnTheScreen() {
     bool kept;
   };
   const Case cases[] = {
-      {QStringLiteral("%1 %2 300 200").arg(room.left() + 10).arg(room.top() + 10), true},
+      {QStringLiteral("%1 %2 500 300").arg(room.left() + 10).arg(room.top() + 10), true},
       // Beyond the screen's right edge, and wholly below it.
-      {QStringLiteral("%1 40 300 200").arg(room.right() - 100), false},
-      {QStringLiteral("40 %1 300 200").arg(room.bottom() + 500), false},
+      {QStringLiteral("%1 40 500 300").arg(room.right() - 100), false},
+      {QStringLiteral("40 %1 500 300").arg(room.bottom() + 500), false},
   };
   for (const Case& c : cases) {
     write(c.place);
@@ -329,7 +338,7 @@ void ScreenTest::aRememberedPlaceIsKeptOnlyOnTheScreen() {
   }
   QVERIFY(read() != before);
   QVERIFY(read().contains(
-      QStringLiteral("about=%1 %2 300 200").arg(room.left() + 40).arg(room.top() + 40).toUtf8()));
+      QStringLiteral("about=%1 %2 500 300").arg(room.left() + 40).arg(room.top() + 40).toUtf8()));
 }
 
 }  // namespace torgov::testing
