@@ -75,6 +75,10 @@ RekordyView::RekordyView(rekordy& window, QWidget* parent)
     if (kRecordColumns[static_cast<std::size_t>(i)].figure)
       table_->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   table_->verticalHeader()->hide();
+  // Rows as tight as a list's, so every game the table can hold stands on a
+  // small screen without scrolling.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
