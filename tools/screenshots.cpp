@@ -4,12 +4,14 @@
 // main window is drawn at that size, as on a screen that small or large.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "tools/canned_platform.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/window_view.h"
 #include "windows/istoria.h"
 #include "windows/program.h"
@@ -179,7 +182,11 @@ class Camera {
 
   void take(const std::string& window, QWidget& shell) {
     if (!wanted(window) || !taken_.insert(window).second) return;
-    if (auto* view = shell.findChild<torgov::ui::WindowView*>()) shell.resize(view->openingSize());
+    // As the window opens, never larger than the screen leaves room for.
+    if (auto* view = shell.findChild<torgov::ui::WindowView*>())
+      shell.resize(view->openingSize().boundedTo(
+          shell.screen()->availableSize() -
+          QSize(torgov::ui::kBorderGuess * 2, torgov::ui::kTitleBarGuess)));
     if (window == Torgov::kName && mainSize_.isValid()) {
       shell.resize(mainSize_);
       // A window never shrinks below its smallest size; say so when it would
@@ -261,7 +268,27 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: torgov-screenshots DIR [WIDTHxHEIGHT]\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a screen, one of the size asked for: every window opens as it
+  // would on it, centred over the main window and no larger than it.
+  QTemporaryDir config;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    QByteArray platform("offscreen");
+    if (mainSize.isValid() && config.isValid()) {
+      const QString path = config.filePath(QStringLiteral("screen.json"));
+      QFile file(path);
+      if (file.open(QIODevice::WriteOnly)) {
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"shot\", \"x\": 0, \"y\": 0, "
+                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1.0}]}")
+                       .arg(mainSize.width())
+                       .arg(mainSize.height())
+                       .toUtf8());
+        file.close();
+        platform += ":configfile=" + QFile::encodeName(path);
+      }
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+  }
   QApplication app(argc, argv);
   torgov::ui::speakRussian();
   const QDir dir(QString::fromLocal8Bit(argv[1]));

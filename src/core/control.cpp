@@ -55,6 +55,24 @@ void Control::assignValue(int value, bool byPlayer) {
     raise(onClick, byPlayer);
 }
 
+void Control::setTitle(std::string title) {
+  if (title == title_) return;
+  title_ = std::move(title);
+  changed();
+}
+
+void Control::setTip(std::string tip) {
+  if (tip == tip_) return;
+  tip_ = std::move(tip);
+  changed();
+}
+
+void Control::setDescription(std::string description) {
+  if (description == description_) return;
+  description_ = std::move(description);
+  changed();
+}
+
 void Control::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;

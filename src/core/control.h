@@ -61,6 +61,21 @@ class Control {
   bool warning() const { return warning_; }
   void setWarning(bool warning);
 
+  // What a box is called, where no caption of its own can say it (the
+  // label beside it, the column over it); read out, never shown.
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title);
+
+  // What the control says of itself when the mouse rests on it (a price
+  // before the click, what a key does), beside its caption; "" for nothing.
+  const std::string& tip() const { return tip_; }
+  void setTip(std::string tip);
+
+  // What the control is for, in a sentence (the hint line's text where it
+  // has one), for those who have the screen read to them.
+  const std::string& description() const { return description_; }
+  void setDescription(std::string description);
+
   bool multiline() const { return multiline_; }
   void setMultiline(bool multiline) { multiline_ = multiline; }
 
@@ -99,6 +114,9 @@ class Control {
   ControlKind kind_;
   std::string caption_;
   std::string text_;
+  std::string title_;
+  std::string tip_;
+  std::string description_;
   int value_ = 0;
   bool visible_ = true;
   bool locked_ = false;

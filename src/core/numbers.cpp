@@ -19,6 +19,18 @@ std::string num(std::int64_t v) {
   return std::to_string(v);
 }
 
+std::string grouped(std::int64_t v) {
+  const std::string plain = num(v);
+  const std::size_t sign = v < 0 ? 1 : 0;
+  std::string out = plain.substr(0, sign);
+  const std::size_t digits = plain.size() - sign;
+  for (std::size_t i = 0; i < digits; ++i) {
+    if (i > 0 && (digits - i) % 3 == 0) out += kGroupMark;
+    out += plain[sign + i];
+  }
+  return out;
+}
+
 bool parseWhole(const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
   std::size_t i = 0;
   std::size_t end = s.size();

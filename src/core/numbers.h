@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace torgov {
 
@@ -56,6 +57,13 @@ inline std::int64_t percent(std::int64_t p, std::int64_t x) {
 
 // Plain decimal, leading "-" when negative, no grouping.
 std::string num(std::int64_t v);
+
+// What parts the groups of three digits in a figure the player reads (the
+// panel's boxes, the prices named before a click): a space that never breaks
+// a line, and one the game's code page writes too.
+inline constexpr std::string_view kGroupMark = "\u00A0";
+// "68 488 999", "-2 500": the figure in groups of three digits.
+std::string grouped(std::int64_t v);
 
 // Reads a whole decimal number (optional sign, digits, blanks around it).
 // Returns false for anything else or for a value outside [lo, hi].

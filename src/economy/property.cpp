@@ -41,12 +41,17 @@ Outcome buyAsset(GameState& s, Asset a) {
   return Outcome::ok();
 }
 
+std::int64_t saleProceeds(const GameState& s, Asset a) {
+  const std::int64_t paid = s.asset(a).pokupka;
+  return round(static_cast<double>(paid * 50) / 100.0 + static_cast<double>(s.nalichnie)) -
+         s.nalichnie;
+}
+
 Outcome sellAsset(GameState& s, Asset a) {
   const AssetRow& row = kAssets[index(a)];
   AssetState& owned = s.asset(a);
   if (owned.est != kTrue) return Outcome::silent();
-  const std::int64_t cash = round(static_cast<double>(std::int64_t{owned.pokupka} * 50) / 100.0 +
-                                  static_cast<double>(s.nalichnie));
+  const std::int64_t cash = std::int64_t{s.nalichnie} + saleProceeds(s, a);
   const std::int64_t property = std::int64_t{s.nedvizimost} - owned.pokupka;
   const std::int64_t expense = std::int64_t{s.rashod} - owned.rashod;
   const std::int64_t revenue = isBusiness(a) ? std::int64_t{s.dohod} - owned.dohod : s.dohod;

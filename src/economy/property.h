@@ -13,6 +13,10 @@ namespace torgov {
 // too few, and when a running total would leave the 32-bit range.
 Outcome buyAsset(GameState& s, Asset a);
 
+// What selling the asset now adds to the cash: half of what it cost, the
+// half rounded together with the cash (so it depends on the cash at hand).
+std::int64_t saleProceeds(const GameState& s, Asset a);
+
 // chk<stem> cleared: sells an owned asset for half of what it cost. Silent
 // when nothing is owned; refused when a total would leave the 32-bit range.
 Outcome sellAsset(GameState& s, Asset a);

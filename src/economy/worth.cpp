@@ -32,7 +32,7 @@ std::int64_t akciiWorth(const GameState& s) {
 }
 
 std::int64_t chistaiaWorth(const GameState& s) {
-  return std::int64_t{s.all} + akciiWorth(s) - s.kredit;
+  return chistaiaWorth(s.all, akciiWorth(s), s.kredit);
 }
 
 }  // namespace torgov

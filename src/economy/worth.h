@@ -17,6 +17,9 @@ void recountWorth(GameState& s);
 std::int64_t akciiWorth(const GameState& s);
 // The worth with the shares and without the loan.
 std::int64_t chistaiaWorth(const GameState& s);
+constexpr std::int64_t chistaiaWorth(std::int64_t all, std::int64_t akcii, std::int64_t kredit) {
+  return all + akcii - kredit;
+}
 
 // proverkagrafik: the worth at this year end joins the history; a full
 // history drops its oldest year.

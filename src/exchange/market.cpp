@@ -30,12 +30,16 @@ std::int32_t incomeOf(std::int32_t stoimost, std::int64_t pr) {
   return round32(static_cast<double>(stoimost) / 100.0 / 100.0 * static_cast<double>(pr));
 }
 
+std::int32_t saleOf(std::int32_t stoimost) {
+  return round32(static_cast<double>(std::int64_t{stoimost} * 10) / 100.0 / 100.0);
+}
+
 void poroverkabirza(GameState& s) {
   for (CompanyState& c : s.companies) {
     // The tenfold and 25-fold are formed in 64 bits, so every 32-bit value
     // has its prices; a figure beyond the money range is pinned to its end.
     c.dahod = incomeOf(c.stoimost, c.pr);
-    c.prodazaakcii = round32(static_cast<double>(std::int64_t{c.stoimost} * 10) / 100.0 / 100.0);
+    c.prodazaakcii = saleOf(c.stoimost);
     c.stoimostakcii = round32(static_cast<double>(std::int64_t{c.stoimost} * 25) / 100.0 / 100.0);
   }
 }

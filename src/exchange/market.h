@@ -20,6 +20,9 @@ void cennikbirza(GameState& s, Platform& platform);
 // The season income of `pr` percent of a company worth `stoimost`.
 std::int32_t incomeOf(std::int32_t stoimost, std::int64_t pr);
 
+// What the exchange pays back for one percent of a company worth `stoimost`.
+std::int32_t saleOf(std::int32_t stoimost);
+
 // Every company's price of one percent, its buy-back price and the player's
 // income from it, from its value and the percent held.
 void poroverkabirza(GameState& s);

@@ -34,7 +34,6 @@ inline constexpr std::array<LongevityRow, 11> kLongevity{{
 static_assert(kLongevity.front().zdorovie == kHealthMax && kLongevity.back().zdorovie == kHealthMin,
               "one row per health level");
 
-constexpr std::int64_t kHospital = 100000;
 constexpr std::int32_t kHospitalPoints = 2;
 
 }  // namespace

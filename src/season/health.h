@@ -18,6 +18,7 @@ Step proverkanadolgojitie(GameState& s, Platform& platform);
 Step proverkasmerti(const GameState& s);
 // The emergency hospital: 100000 for two points of health, and a lesson for
 // one who did not need it. Silently refused without the cash.
+inline constexpr std::int64_t kHospital = 100000;
 Outcome hospital(GameState& s);
 
 }  // namespace torgov::season

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 
 #include "windows/gameover.h"
@@ -15,6 +16,13 @@ namespace {
 
 // The notice reads as a short paragraph, not as one long line.
 constexpr int kNoticeWidth = 360;
+
+// A paragraph never loses a line: the label is as tall as its text needs at
+// its width, so the window's smallest size holds every word.
+void keepWhole(QLabel& label) {
+  // An empty label has no height for any width.
+  label.setMinimumHeight(std::max(0, label.heightForWidth(label.minimumWidth())));
+}
 
 // The version in large type over the rights notice; returns the column the
 // buttons go under.
@@ -31,6 +39,7 @@ QVBoxLayout& notice(QWidget& view, QLabel& version, QLabel& disclaimer) {
   disclaimer.setWordWrap(true);
   disclaimer.setAlignment(Qt::AlignCenter);
   disclaimer.setFixedWidth(kNoticeWidth);
+  keepWhole(disclaimer);
   column->addWidget(&disclaimer, 0, Qt::AlignHCenter);
   column->addSpacing(6);
   return *column;
@@ -58,12 +67,16 @@ GameoverView::GameoverView(gameover& window, QWidget* parent) : WindowView(windo
   summary.setWordWrap(true);
   summary.setAlignment(Qt::AlignCenter);
   summary.setFixedWidth(kNoticeWidth);
+  keepWhole(summary);
   column.addWidget(&summary, 0, Qt::AlignHCenter);
   auto& again = as<QPushButton>(window.cmdnew);
   again.setDefault(true);
   focusFirst(again);
   column.addLayout(
-      buttonRow({&again, &as<QPushButton>(window.cmdrekordy), &as<QPushButton>(window.cmdexit)}));
+      buttonRow({&again, &as<QPushButton>(window.cmdrekordy), &as<QPushButton>(window.cmdistoria),
+                 &as<QPushButton>(window.cmdexit)}));
+  // The window never shrinks below what its texts and buttons need.
+  column.setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 AboutView::AboutView(about& window, QWidget* parent) : WindowView(window, parent) {

@@ -4,8 +4,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -36,25 +39,22 @@ namespace {
 // More season labels than this under a chart run into each other.
 constexpr int kMostLabels = 12;
 
-// The player's figures the fortune chart follows, in the legend's order.
-struct Figure {
-  const char* name;
-  std::int32_t SeasonRecord::*field;
-  QColor color;
-};
-const std::array<Figure, 4> kFigures{{
-    {"Стоимость", &SeasonRecord::all, QColor(0x1f, 0x4e, 0x9c)},
-    {"Наличные", &SeasonRecord::nalichnie, QColor(0x2c, 0xa0, 0x2c)},
-    {"Вклад", &SeasonRecord::bank, QColor(0xe0, 0x8a, 0x0b)},
-    {"Кредит", &SeasonRecord::kredit, QColor(0xc6, 0x28, 0x28)},
-}};
+// The colour of each of the player's figures, in the legend's order.
+constexpr auto kFigureColors =
+    std::to_array<QRgb>({0x1f4e9c, 0x2ca02c, 0xe08a0b, 0xc62828, 0x6a3d9a});
+static_assert(kFigureColors.size() == kHistoryFigures.size(), "one colour per figure");
 
-// Ten colours told apart at a glance, one per company.
-const std::array<QColor, kCompanyCount> kCompanyColors{
-    QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
-    QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
-    QColor(0xe3, 0x77, 0xc2), QColor(0x55, 0x55, 0x55), QColor(0xa8, 0xa8, 0x10),
-    QColor(0x17, 0xbe, 0xcf)};
+// Colours told apart at a glance, one per company.
+constexpr auto kCompanyColors =
+    std::to_array<QRgb>({0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b, 0xe377c2,
+                         0x555555, 0xa8a810, 0x17becf});
+static_assert(kCompanyColors.size() == kCompanyCount, "one colour per company");
+
+// The room a label standing on the last season needs to the right of the
+// chart: half of the widest season's name.
+int lastLabelRoom(const QFont& font) {
+  return QFontMetrics(font).horizontalAdvance(qt(seasonLabel(32767, 2))) / 2 + 4;
+}
 
 // A chart view zoomed by a frame drawn with the mouse or by the wheel; the
 // right button shows the whole history again.
@@ -232,6 +232,8 @@ IstoriaView::Axes IstoriaView::addAxes(QChart& chart) {
   axes.seasons->setGridLineVisible(true);
   axes.money = new QValueAxis(&chart);
   axes.money->setLabelFormat(QStringLiteral("%.0f"));
+  // The label of the last season stands half beyond the plot's edge.
+  chart.setMargins(QMargins(4, 4, lastLabelRoom(axes.seasons->labelsFont()), 4));
   chart.addAxis(axes.seasons, Qt::AlignBottom);
   chart.addAxis(axes.money, Qt::AlignLeft);
   for (QAbstractSeries* series : chart.series()) {
@@ -246,11 +248,11 @@ IstoriaView::Axes IstoriaView::addAxes(QChart& chart) {
 
 void IstoriaView::buildCharts() {
   worth_ = newChart();
-  for (std::size_t i = 0; i < kFigures.size(); ++i) {
-    figures_[i] = addLine(*worth_, qt(kFigures[i].name), kFigures[i].color, 2.0);
+  for (std::size_t i = 0; i < kHistoryFigures.size(); ++i) {
+    figures_[i] = addLine(*worth_, qt(kHistoryFigures[i].name), QColor(kFigureColors[i]), 2.0);
     explain(*figures_[i], &IstoriaView::figureAt);
   }
-  yearEnds_ = addMarks(*worth_, QStringLiteral("Конец года"), kFigures[0].color, 9.0);
+  yearEnds_ = addMarks(*worth_, qt(kYearEnds), QColor(kFigureColors[0]), 9.0);
   explain(*yearEnds_, &IstoriaView::figureAt);
   worthAxes_ = addAxes(*worth_);
   makeSwitchable(*worth_, [](QAbstractSeries*) -> QAbstractSeries* { return nullptr; });
@@ -259,11 +261,11 @@ void IstoriaView::buildCharts() {
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
     // Ten lines that cross each other read better thin; thin they are also
     // drawn by the painter's quickest way.
-    companies_[i] = addLine(*exchange_, qt(kCompanies[i].caption), kCompanyColors[i], 1.0);
+    companies_[i] = addLine(*exchange_, qt(kCompanies[i].caption), QColor(kCompanyColors[i]), 1.0);
     explain(*companies_[i], &IstoriaView::figureAt);
   }
   for (std::size_t i = 0; i < kCompanyCount; ++i) {
-    holdings_[i] = addMarks(*exchange_, companies_[i]->name(), kCompanyColors[i], 7.0);
+    holdings_[i] = addMarks(*exchange_, companies_[i]->name(), QColor(kCompanyColors[i]), 7.0);
     explain(*holdings_[i], &IstoriaView::shareAt);
   }
   exchangeAxes_ = addAxes(*exchange_);
@@ -276,11 +278,20 @@ void IstoriaView::buildCharts() {
     return holdings_[static_cast<std::size_t>(it - companies_.begin())];
   });
 
+  std::size_t at = 0;
   for (const auto& [page, chart] : {std::pair{kWorth, worth_}, std::pair{kExchange, exchange_}}) {
     QWidget& holder = *tabs_->widget(page);
     auto* layout = new QVBoxLayout(&holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ZoomingView(chart, &holder));
+    // With no season to draw, a sentence says so in place of an empty chart.
+    auto* stack = new QStackedWidget(&holder);
+    stack->addWidget(new ZoomingView(chart, stack));
+    auto* nothing = new QLabel(qt(kNoSeasons), stack);
+    nothing->setAlignment(Qt::AlignCenter);
+    nothing->setWordWrap(true);
+    stack->addWidget(nothing);
+    layout->addWidget(stack);
+    pages_[at++] = stack;
   }
 }
 
@@ -297,7 +308,7 @@ void IstoriaView::follow() {
   sezons_.reserve(history.size());
   shares_.clear();
   shares_.reserve(history.size());
-  std::array<QList<QPointF>, kFigures.size()> figures;
+  std::array<QList<QPointF>, kHistoryFigures.size()> figures;
   QList<QPointF> yearEnds;
   std::array<QList<QPointF>, kCompanyCount> companies;
   std::array<QList<QPointF>, kCompanyCount> held;
@@ -311,8 +322,8 @@ void IstoriaView::follow() {
     labels_.append(qt(seasonLabel(r.god, r.sezon)));
     sezons_.push_back(r.sezon);
     shares_.push_back(r.pr);
-    for (std::size_t f = 0; f < kFigures.size(); ++f) {
-      const double y = r.*(kFigures[f].field);
+    for (std::size_t f = 0; f < kHistoryFigures.size(); ++f) {
+      const auto y = static_cast<double>(kHistoryFigures[f].of(r));
       figures[f].append(QPointF(x, y));
       worth.take(y);
     }
@@ -326,6 +337,7 @@ void IstoriaView::follow() {
     }
   }
 
+  for (QStackedWidget* page : pages_) page->setCurrentIndex(count == 0 ? 1 : 0);
   // The axes first, so each line is laid out once; and each line gets its
   // points whole, not one by one.
   resetZoom();
@@ -334,7 +346,7 @@ void IstoriaView::follow() {
   // A single season makes no line: its figures show as points until the
   // second season joins them.
   const bool lonely = count == 1;
-  for (std::size_t f = 0; f < kFigures.size(); ++f) {
+  for (std::size_t f = 0; f < kHistoryFigures.size(); ++f) {
     figures_[f]->setPointsVisible(lonely);
     figures_[f]->replace(figures[f]);
   }

@@ -13,18 +13,16 @@
 
 #include "core/companies.h"
 #include "ui/window_view.h"
+#include "windows/istoria.h"
 
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
 class QScatterSeries;
+class QStackedWidget;
 class QTabWidget;
 class QValueAxis;
 class QXYSeries;
-
-namespace torgov {
-class istoria;
-}
 
 namespace torgov::ui {
 
@@ -79,11 +77,13 @@ class IstoriaView : public WindowView {
 
   istoria& window_;
   QTabWidget* tabs_ = nullptr;
+  // The charts' pages: the chart, or the sentence that there is none yet.
+  std::array<QStackedWidget*, 2> pages_{};
   QChart* worth_ = nullptr;
   QChart* exchange_ = nullptr;
   Axes worthAxes_;
   Axes exchangeAxes_;
-  std::array<QLineSeries*, 4> figures_{};
+  std::array<QLineSeries*, kHistoryFigures.size()> figures_{};
   QScatterSeries* yearEnds_ = nullptr;
   std::array<QLineSeries*, kCompanyCount> companies_{};
   std::array<QScatterSeries*, kCompanyCount> holdings_{};

@@ -143,7 +143,10 @@ QFrame& KazinoView::counter() {
     ++line;
   }
   grid->addWidget(&number(k.txtcall), line, kSum);
-  grid->setRowStretch(line + 1, 1);
+  auto& exchange = as<QLabel>(k.lblobmen);
+  exchange.setWordWrap(true);
+  grid->addWidget(&exchange, line + 1, kPrice, 1, 4);
+  grid->setRowStretch(line + 2, 1);
   return frame;
 }
 

@@ -9,6 +9,9 @@
 #include <QTranslator>
 #include <algorithm>
 
+#include "core/numbers.h"
+#include "ui/widget_factory.h"
+
 namespace torgov::ui {
 
 namespace {
@@ -57,10 +60,10 @@ void showAsNumber(QLineEdit& box, int digits) {
   box.setFont(digitFont());
   box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const QFontMetrics metrics(box.font());
-  // A thin space parts every three digits; the sign needs none.
+  // A narrow space parts every three digits; the sign needs none.
   const int separators = std::max(0, digits - 1) / 3;
   const int text = metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))) +
-                   separators * metrics.horizontalAdvance(QChar(0x2009));
+                   separators * metrics.horizontalAdvance(qt(kGroupMark));
   // Room for the figure plus the frame and text margins of the box.
   box.setMinimumWidth(text + 14);
 }

@@ -27,6 +27,7 @@
 
 #include "core/prompts.h"
 #include "ui/look.h"
+#include "ui/placement.h"
 #include "ui/shell.h"
 #include "ui/view_registry.h"
 #include "ui/widget_factory.h"
@@ -94,22 +95,26 @@ void fitTitle(QMessageBox& box) {
 }  // namespace
 
 void QtPlatform::messageBox(std::string_view title, std::string_view text, Icon icon) {
-  QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::Ok);
+  PlacedOnShow<QMessageBox> box(qtIcon(icon), qt(title), qt(text), QMessageBox::Ok);
   fitTitle(box);
   placeOver(box);
+  box.place = [this](QWidget& shown) { centreBox(shown); };
   box.exec();
 }
 
 bool QtPlatform::questionBox(std::string_view title, std::string_view text) {
-  QMessageBox box(QMessageBox::Question, qt(title), qt(text), QMessageBox::Yes | QMessageBox::No);
+  PlacedOnShow<QMessageBox> box(QMessageBox::Question, qt(title), qt(text),
+                                QMessageBox::Yes | QMessageBox::No);
   fitTitle(box);
   placeOver(box);
+  box.place = [this](QWidget& shown) { centreBox(shown); };
   return box.exec() == QMessageBox::Yes;
 }
 
 Answer QtPlatform::yesNoCancelBox(std::string_view title, std::string_view text) {
-  QMessageBox box(QMessageBox::Question, qt(title), qt(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  PlacedOnShow<QMessageBox> box(QMessageBox::Question, qt(title), qt(text),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  box.place = [this](QWidget& shown) { centreBox(shown); };
   // The game names its three answers itself, whatever the toolkit's language.
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
@@ -130,8 +135,9 @@ Answer QtPlatform::yesNoCancelBox(std::string_view title, std::string_view text)
 
 std::string QtPlatform::inputBox(std::string_view prompt, std::string_view title,
                                  std::string_view defaultText) {
-  QInputDialog dialog;
+  PlacedOnShow<QInputDialog> dialog;
   placeOver(dialog);
+  dialog.place = [this](QWidget& shown) { centreBox(shown); };
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(qt(title));
   dialog.setLabelText(qt(prompt));
@@ -163,6 +169,9 @@ void QtPlatform::showModeless(Window& window) {
 
 void QtPlatform::hide(Window& window) {
   if (QWidget* shell = frames_.shell(window)) {
+    // The windows that open after the main one is gone (the game-over
+    // window) still open where it stood.
+    if (shell == mainShell_) mainPlace();
     remember(shell);
     shell->hide();
   }
@@ -325,12 +334,12 @@ bool QtPlatform::claimDataFolder() {
 namespace {
 
 // A window's place in the settings: its frame's top left corner and its size.
-QString placeText(const QWidget& shell) {
+QString placeText(const QRect& place) {
   return QStringLiteral("%1 %2 %3 %4")
-      .arg(shell.x())
-      .arg(shell.y())
-      .arg(shell.width())
-      .arg(shell.height());
+      .arg(place.x())
+      .arg(place.y())
+      .arg(place.width())
+      .arg(place.height());
 }
 
 std::optional<QRect> placeFrom(const QString& text) {
@@ -353,34 +362,50 @@ void QtPlatform::place(const Window& window, QWidget& shell) {
   for (const Placed& p : placed_)
     if (p.shell == &shell) return;
   const std::string key = "okna/" + window.name();
-  placed_.push_back({&shell, key});
+  const bool main = window.name() == Torgov::kName;
+  if (main) mainShell_ = &shell;
   const std::optional<QRect> remembered = placeFrom(qt(setting(key)));
-  if (!remembered) return;
-  // The screen that shows most of the remembered place; none at all (a
-  // screen taken away, a smaller one) leaves the window at its first place.
-  QRect screen;
-  qint64 shown = 0;
-  for (const QScreen* s : QGuiApplication::screens()) {
-    const QRect common = s->availableGeometry().intersected(*remembered);
-    const qint64 area = qint64{common.width()} * common.height();
-    if (!common.isEmpty() && area > shown) {
-      shown = area;
-      screen = s->availableGeometry();
-    }
+  // Over the main window; the main window itself in the middle of its
+  // screen. Where it opens is remembered only once the player moves it.
+  if (!remembered || !restore(shell, *remembered))
+    centre(shell, main ? std::nullopt : mainPlace(), mainScreen(), mainFrame_);
+  placed_.push_back({&shell, key, placeText(QRect(shell.pos(), shell.size()))});
+}
+
+std::optional<QRect> QtPlatform::mainPlace() {
+  if (mainShell_ && mainShell_->isVisible()) {
+    mainPlace_ = mainShell_->frameGeometry();
+    mainFrame_ = desktopFrame(mainShell_.data());
   }
-  if (screen.isEmpty()) return;
-  // Never larger than the screen, and wholly on it.
-  const QSize size = remembered->size().boundedTo(screen.size());
-  const int x = std::clamp(remembered->x(), screen.left(), screen.right() + 1 - size.width());
-  const int y = std::clamp(remembered->y(), screen.top(), screen.bottom() + 1 - size.height());
-  shell.resize(size);
-  shell.move(x, y);
+  return mainPlace_;
+}
+
+QScreen* QtPlatform::mainScreen() {
+  if (const std::optional<QRect> main = mainPlace()) return screenShowing(*main);
+  const std::optional<QRect> remembered =
+      placeFrom(qt(setting("okna/" + std::string(Torgov::kName))));
+  if (remembered) {
+    const QRect outer(remembered->topLeft(), remembered->size().grownBy(mainFrame_));
+    if (QScreen* screen = screenHolding(outer)) return screen;
+  }
+  return QGuiApplication::primaryScreen();
+}
+
+void QtPlatform::centreBox(QWidget& box) {
+  centre(box, mainPlace(), mainScreen(), mainFrame_);
 }
 
 void QtPlatform::remember(const QWidget* shell) {
   if (shell == nullptr || !shell->isVisible()) return;
-  for (const Placed& p : placed_)
-    if (p.shell == shell) setSetting(p.key, placeText(*shell).toStdString());
+  for (Placed& p : placed_) {
+    if (p.shell != shell) continue;
+    // Written only when the player moved the window or changed its size: a
+    // window closed where it stood leaves the settings file alone.
+    const QString place = placeText(QRect(shell->pos(), shell->size()));
+    if (place == p.stored) continue;
+    p.stored = place;
+    setSetting(p.key, place.toStdString());
+  }
 }
 
 void QtPlatform::rememberAll() {

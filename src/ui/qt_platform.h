@@ -6,14 +6,17 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/platform.h"
 #include "ui/frames.h"
+#include "ui/placement.h"
 
 class QLockFile;
+class QScreen;
 class QSettings;
 class QWidget;
 
@@ -96,8 +99,15 @@ class QtPlatform : public QObject, public Platform {
   struct Placed {
     QPointer<QWidget> shell;
     std::string key;
+    // The place as the settings hold it now.
+    QString stored;
   };
   void place(const Window& window, QWidget& shell);
+  // The screen the main window stands on, or will: the one its remembered
+  // place lies on, else the primary screen.
+  QScreen* mainScreen();
+  // A box or prompt centred over the main window, or on its screen.
+  void centreBox(QWidget& box);
   void remember(const QWidget* shell);
   void rememberAll();
   // The settings file, opened on first use; null without a data folder.
@@ -110,6 +120,11 @@ class QtPlatform : public QObject, public Platform {
   std::mt19937 engine_;
   std::vector<Placed> placed_;
   std::unique_ptr<QSettings> store_;
+  // The main window, and where it stood when last seen on the screen.
+  std::optional<QRect> mainPlace();
+  QPointer<QWidget> mainShell_;
+  std::optional<QRect> mainPlace_;
+  QMargins mainFrame_ = desktopFrame(nullptr);
   bool storeOpened_ = false;
   bool storeFailureTold_ = false;
   bool ending_ = false;

@@ -375,39 +375,46 @@ QGroupBox& TorgovView::tradingFrame() {
   auto& frame = as<QGroupBox>(t.frmkp);
   auto* grid = new QGridLayout(&frame);
   tighten(*grid);
-  grid->setVerticalSpacing(1);
   // Businesses on the left; personal items, workers and staff on the right.
-  constexpr int kBusinesses = 1;
-  constexpr int kOthers = 5;
-  grid->setColumnMinimumWidth(kOthers - 1, 10);
-  int businessRow = 0;
-  int otherRow = 0;
-  const auto place = [&](Control& buy, Control& tick, Control& price, int& row, int column) {
+  // Each column stands in a holder of its own, so Tab runs down the
+  // businesses first and then down the rest, as the eye does.
+  const auto holder = [&frame] {
+    auto* inside = new QWidget(&frame);
+    auto* rows = new QGridLayout(inside);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setHorizontalSpacing(6);
+    rows->setVerticalSpacing(1);
+    return rows;
+  };
+  QGridLayout* businesses = holder();
+  QGridLayout* others = holder();
+  const auto place = [this](QGridLayout& rows, Control& buy, Control& tick, Control& price) {
     auto& box = as<QLineEdit>(price);
     showAsNumber(box, kPriceDigits);
     box.setFixedWidth(box.minimumWidth());
-    grid->addWidget(widget(buy), row, column);
-    grid->addWidget(widget(tick), row, column + 1, Qt::AlignCenter);
-    grid->addWidget(&box, row, column + 2);
-    ++row;
+    const int row =
+        rows.rowCount() == 1 && rows.itemAtPosition(0, 0) == nullptr ? 0 : rows.rowCount();
+    rows.addWidget(widget(buy), row, 0);
+    rows.addWidget(widget(tick), row, 1, Qt::AlignCenter);
+    rows.addWidget(&box, row, 2);
   };
   for (std::size_t i = 0; i < kAssetCount; ++i) {
     const Torgov::AssetControls& row = t.assetControls[i];
-    if (isBusiness(kAssets[i].id)) {
-      place(*row.cmd, *row.chk, *row.txtcena, businessRow, kBusinesses);
-    } else {
-      place(*row.cmd, *row.chk, *row.txtcena, otherRow, kOthers);
-    }
+    place(isBusiness(kAssets[i].id) ? *businesses : *others, *row.cmd, *row.chk, *row.txtcena);
   }
   minus(as<QPushButton>(t.cmdrabocisell));
-  place(t.cmdraboci, t.cmdrabocisell, t.txtcenarabochego, otherRow, kOthers);
+  place(*others, t.cmdraboci, t.cmdrabocisell, t.txtcenarabochego);
   for (const Torgov::StaffControls& row : t.staffControls)
-    place(*row.cmd, *row.chk, *row.txtcena, otherRow, kOthers);
-  // Spare width goes before, between and after the two groups, evenly.
-  grid->setColumnStretch(kBusinesses - 1, 1);
-  grid->setColumnStretch(kOthers - 1, 1);
-  grid->setColumnStretch(kOthers + 3, 1);
-  grid->setRowStretch(std::max(businessRow, otherRow), 1);
+    place(*others, *row.cmd, *row.chk, *row.txtcena);
+  // Both columns start at the top; spare width goes before, between and
+  // after them, evenly.
+  grid->addWidget(businesses->parentWidget(), 0, 1, Qt::AlignTop);
+  grid->addWidget(others->parentWidget(), 0, 3, Qt::AlignTop);
+  grid->setColumnMinimumWidth(2, 10);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(4, 1);
+  grid->setRowStretch(1, 1);
   return frame;
 }
 

@@ -85,6 +85,7 @@ constexpr std::array kShortcuts{
     ShortcutEntry{Torgov::kName, "cmdsave", Qt::CTRL | Qt::Key_S},
     ShortcutEntry{Torgov::kName, "cmdload", Qt::CTRL | Qt::Key_O},
     ShortcutEntry{Torgov::kName, "cmdnew", Qt::CTRL | Qt::Key_N},
+    ShortcutEntry{Torgov::kName, "cmdexit", Qt::CTRL | Qt::Key_Q},
 };
 
 // A saved game chosen by a double click or Enter is loaded in the load mode;

@@ -1,5 +1,6 @@
 #include "ui/widget_factory.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,20 +17,21 @@
 #include <QStyleOptionFrame>
 
 #include "core/control.h"
+#include "core/numbers.h"
 #include "ui/pictures.h"
 
 namespace torgov::ui {
 
 namespace {
 
-// A thin space parts the groups of three digits on the screen.
-constexpr QChar kGroupSeparator(0x2009);
 // The red of a negative figure: dark enough to read on the white box.
 const QColor kNegative(0xC0, 0x00, 0x00);
 // A figure the game warns of: orange, apart from the red of a debt.
 const QColor kWarning(0xD0, 0x60, 0x00);
 // Where the keys that press a button are kept for its tool tip.
 constexpr char kKeysProperty[] = "torgovKeys";
+// Where the game's own tool tip text is kept, for the keys to join it.
+constexpr char kTipProperty[] = "torgovTip";
 // QLineEdit's own room between its frame and its text.
 constexpr int kLineMarginX = 2;
 constexpr int kLineMarginY = 1;
@@ -101,10 +103,27 @@ void setItems(QListWidget& list, const Control& control) {
   list.setCurrentRow(control.listIndex());
 }
 
-void showButtonCaption(QPushButton& button, const QString& caption) {
-  button.setText(caption);
-  const QString keys = button.property(kKeysProperty).toString();
-  if (!keys.isEmpty()) button.setToolTip(caption + QStringLiteral(" (") + keys + QLatin1Char(')'));
+// The tool tip: what the control says of itself, then the keys that press
+// it; the caption stands for the words when the game gives none.
+void showTip(QWidget& widget) {
+  const QString keys = widget.property(kKeysProperty).toString();
+  QString tip = widget.property(kTipProperty).toString();
+  if (!keys.isEmpty()) {
+    if (tip.isEmpty())
+      if (auto* button = qobject_cast<QAbstractButton*>(&widget)) tip = button->text();
+    tip += QStringLiteral(" (") + keys + QLatin1Char(')');
+  }
+  if (widget.toolTip() != tip) widget.setToolTip(tip);
+}
+
+// What a screen reader says: the name (the title where the game gives one,
+// else the caption)
+// and the description (the hint line's text).
+void showSpoken(const Control& control, QWidget& widget) {
+  const QString name = qt(control.title().empty() ? control.caption() : control.title());
+  if (!name.isEmpty() && widget.accessibleName() != name) widget.setAccessibleName(name);
+  const QString description = qt(control.description());
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
 }
 
 // A box the player cannot type into is skipped by Tab; a click still puts
@@ -122,9 +141,11 @@ QString groupedFigure(const QString& text) {
   if (digits.isEmpty()) return {};
   for (const QChar c : digits)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+  // The game's own mark between the groups, as in the prices it names.
+  const QString mark = qt(kGroupMark);
   QString figure = negative ? QStringLiteral("-") : QString();
   for (qsizetype i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) figure += kGroupSeparator;
+    if (i > 0 && (digits.size() - i) % 3 == 0) figure += mark;
     figure += digits[i];
   }
   return figure;
@@ -174,7 +195,7 @@ void TextLine::paintEvent(QPaintEvent* event) {
 
 void nameKeys(QWidget& button, const QString& keys) {
   button.setProperty(kKeysProperty, keys);
-  if (auto* push = qobject_cast<QPushButton*>(&button)) showButtonCaption(*push, push->text());
+  showTip(button);
 }
 
 QWidget* createWidget(const Control& control, QWidget& parent) {
@@ -189,7 +210,7 @@ void showControl(const Control& control, QWidget& widget) {
   const QString caption = qt(control.caption());
   switch (control.kind()) {
     case ControlKind::CommandButton:
-      showButtonCaption(static_cast<QPushButton&>(widget), caption);
+      static_cast<QPushButton&>(widget).setText(caption);
       break;
     case ControlKind::CheckBox:
     case ControlKind::OptionButton: {
@@ -242,12 +263,16 @@ void showControl(const Control& control, QWidget& widget) {
     case ControlKind::FileList:
       setItems(static_cast<QListWidget&>(widget), control);
       // The directory a list shows is its text.
-      widget.setToolTip(qt(control.text()));
+      widget.setProperty(kTipProperty, qt(control.text()));
       break;
     case ControlKind::ListBox:
       setItems(static_cast<QListWidget&>(widget), control);
       break;
   }
+  if (control.kind() != ControlKind::DirList && control.kind() != ControlKind::FileList)
+    widget.setProperty(kTipProperty, qt(control.tip()));
+  showTip(widget);
+  showSpoken(control, widget);
   widget.setHidden(!control.visible());
 }
 

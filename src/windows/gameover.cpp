@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "economy/career.h"
 #include "season/rules.h"
+#include "windows/istoria.h"
 #include "windows/program.h"
 #include "windows/rekordy.h"
 #include "windows/torgov.h"
@@ -18,12 +19,13 @@ gameover::gameover(Program& program) : Window(program, std::string(kName), "О �
   cmdnew.onClick = [this] { cmdnew_Click(); };
   cmdexit.onClick = [this] { cmdexit_Click(); };
   cmdrekordy.onClick = [this] { cmdrekordy_Click(); };
+  cmdistoria.onClick = [this] { cmdistoria_Click(); };
 }
 
 std::string endingSummary(const GameRecord& row) {
   return "Игра окончена: " + std::string(endingName(row.ending)) +
          ". Сезонов: " + num(row.seasons) + ", возраст: " + num(row.vozrast) +
-         ", стоимость: " + num(row.all) +
+         ", стоимость: " + grouped(row.all) +
          ", положение: " + std::string(rankCaption(row.polozenie)) + ".";
 }
 
@@ -33,6 +35,10 @@ void gameover::showEnding(const std::optional<GameRecord>& row) {
 
 void gameover::cmdrekordy_Click() {
   program().platform().showModal(program().open<rekordy>());
+}
+
+void gameover::cmdistoria_Click() {
+  program().platform().showModal(program().open<istoria>());
 }
 
 void gameover::Form_Load() {
@@ -64,6 +70,7 @@ void about::cmdexit_Click() {
 }
 
 help2::help2(Program& program) : Window(program, std::string(kName), "HELP2") {
+  Text1.setTitle("Правила игры");
   Text1.setMultiline(true);
   Text1.setLocked(true);
   Text1.setText(rulesText());

@@ -25,6 +25,9 @@ class gameover : public Window {
   void cmdnew_Click();
   void cmdexit_Click();
   void cmdrekordy_Click();
+  // The history of the game just ended, its seasons, journal and charts,
+  // kept until a new game begins.
+  void cmdistoria_Click();
   // Closing it by its own control leaves the program, as "Выход из игры"
   // does: the main window is gone, and no game is left to return to.
   void closeRequested() override { cmdexit_Click(); }
@@ -35,10 +38,11 @@ class gameover : public Window {
   Control& cmdnew = make("cmdnew", ControlKind::CommandButton, "Начать сначала");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Выход из игры");
   Control& cmdrekordy = make("cmdrekordy", ControlKind::CommandButton, "Рекорды");
+  Control& cmdistoria = make("cmdistoria", ControlKind::CommandButton, "История");
 };
 
-// "Игра окончена: победа. Сезонов: 12, возраст: 21, стоимость: 1234567,
-// положение: Барыга."
+// "Игра окончена: победа. Сезонов: 12, возраст: 21, стоимость: 1 234 567,
+// положение: Барыга.", the worth grouped as the panel shows it.
 std::string endingSummary(const GameRecord& row);
 
 class about : public Window {

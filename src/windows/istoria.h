@@ -2,12 +2,27 @@
 // season's summary, newest season first. Opened beside the main window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "core/window.h"
+#include "season/history.h"
 
 namespace torgov {
+
+// A figure of the player's fortune the history charts, under the name the
+// status panel gives it.
+struct HistoryFigure {
+  std::string_view name;
+  std::int64_t (*of)(const SeasonRecord& season);
+};
+extern const std::array<HistoryFigure, 5> kHistoryFigures;
+// The marks of the worth at every year end.
+inline constexpr std::string_view kYearEnds = "Конец года";
+// Said in place of a chart with nothing to draw.
+inline constexpr std::string_view kNoSeasons = "Сезонов этой игры ещё нет в истории";
 
 class istoria : public Window {
  public:

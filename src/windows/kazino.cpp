@@ -10,6 +10,9 @@ namespace torgov {
 namespace {
 
 constexpr std::array<std::string_view, 3> kFaceNames{"ul", "norm", "bad"};
+// The faces as a screen reader names them.
+constexpr std::array<std::string_view, 3> kFaceTitles{"весёлое лицо", "спокойное лицо",
+                                                      "грустное лицо"};
 
 }  // namespace
 
@@ -23,10 +26,14 @@ kazino::kazino(Program& program) : Window(program, std::string(kName), "Кази
         .call = &box("txt" + size + "call"),
         .cs = &box("txt" + size + "cs"),
     };
+    lotControls[i].call->setTitle(std::string(row.label) + ": лотов");
+    lotControls[i].cs->setTitle(std::string(row.label) + ": фишек");
+    lotControls[i].button->setTitle("Купить " + num(row.size) + " фишек");
     lotControls[i].button->onClick = [this, lot = row.id] { Command_Click(lot); };
   }
   for (std::size_t k = 1; k <= kFields; ++k) {
     cmds[k] = &make("cmds" + std::to_string(k), ControlKind::CommandButton, "+");
+    cmds[k]->setTitle("Поле " + std::to_string(k));
     cmds[k]->onClick = [this, k] { cmds_Click(k); };
   }
   for (std::size_t i = 0; i < kMaxMarks; ++i)
@@ -37,6 +44,8 @@ kazino::kazino(Program& program) : Window(program, std::string(kName), "Кази
       const std::string name = "pic" + std::string(kFaceNames[face]) + std::to_string(reel + 1);
       Control& picture = make(name, ControlKind::Image);
       picture.setText(std::string(kFaceNames[face]));
+      picture.setTitle("Барабан " + std::to_string(reel + 1) + ": " +
+                       std::string(kFaceTitles[face]));
       picture.setVisible(false);
       faces[reel][face] = &picture;
     }
@@ -48,12 +57,17 @@ kazino::kazino(Program& program) : Window(program, std::string(kName), "Кази
     for (std::size_t reel = 0; reel < 3; ++reel) {
       Control& picture =
           make("picleg" + std::to_string(row + 1) + std::to_string(reel + 1), ControlKind::Image);
-      picture.setText(std::string(kFaceNames[static_cast<std::size_t>(payout.reels[reel])]));
+      const auto face = static_cast<std::size_t>(payout.reels[reel]);
+      picture.setText(std::string(kFaceNames[face]));
+      picture.setTitle("Выигрыш: " + std::string(kFaceTitles[face]));
       legendFaces[row][reel] = &picture;
     }
     banditLegend[row] =
         &make("lblloh" + std::to_string(row + 1), ControlKind::Label, std::string(payout.legend));
   }
+  txtcall.setTitle("Всего фишек");
+  txtnal.setTitle("Денег");
+  lblobmen.setCaption("При обмене одна фишка стоит " + grouped(casino::kChipValue) + " $");
   cmdgo.onClick = [this] { cmdgo_Click(); };
   cmdgoloh.onClick = [this] { cmdgoloh_Click(); };
   cmdexit.onClick = [this] { cmdexit_Click(); };
@@ -79,6 +93,17 @@ void kazino::proverka() {
     lotControls[i].cs->setText(num(visit.cs[i]));
   }
   txtcall.setText(num(visit.vsegofishek));
+  showTips();
+}
+
+void kazino::showTips() {
+  for (std::size_t i = 0; i < kLotCount; ++i) {
+    const LotRow& row = kLots[i];
+    std::string tip = num(row.size) + " фишек за " + grouped(row.price) + " $";
+    // The click stays a silent refusal; the tip says why beforehand.
+    if (visit.nal < row.price) tip += ". Нужно " + grouped(row.price) + " $ наличными";
+    lotControls[i].button->setTip(std::move(tip));
+  }
 }
 
 void kazino::tell(const Outcome& outcome) {

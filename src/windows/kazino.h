@@ -43,6 +43,8 @@ class kazino : public Window {
   Control& Label9 = make("Label9", ControlKind::Label, "Лохотрон стоимость - 5 фишек");
   Control& cmdgoloh = make("cmdgoloh", ControlKind::CommandButton, "Дёрнуть");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Обменять фишки и уйти");
+  // What a chip brings at the way out, whatever lot it came in.
+  Control& lblobmen = make("lblobmen", ControlKind::Label);
 
   struct LotControls {
     Control* label;   // price
@@ -61,6 +63,8 @@ class kazino : public Window {
 
  private:
   void tell(const Outcome& outcome);
+  // Each lot's chips and price, and whether the cash covers it.
+  void showTips();
 };
 
 }  // namespace torgov

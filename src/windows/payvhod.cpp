@@ -10,6 +10,7 @@ namespace torgov {
 
 payvhod::payvhod(Program& program) : Window(program, std::string(kName), "Вход в казино") {
   Image1.setText("door");
+  Image1.setTitle("Дверь казино");
   cmdpay.onClick = [this] { cmdpay_Click(); };
   cmdohrana.onClick = [this] { cmdohrana_Click(); };
   cmdexit.onClick = [this] { cmdexit_Click(); };
@@ -53,6 +54,7 @@ std::optional<VarRef> payvhod::variable(std::string_view name) {
 
 void Torgov::showCash() {
   txtnalichnie.setText(num(s.nalichnie));
+  showTips();
 }
 
 void Torgov::cmdkazino_Click() {

@@ -111,6 +111,20 @@ std::string recordLine(std::size_t place, const GameRecord& row, bool justEnded)
               num(row.all), num(row.seasons), rankCaption(row.polozenie));
 }
 
+std::array<RecordCell, kRecordColumns.size()> recordCells(std::size_t place, const GameRecord& row,
+                                                          bool justEnded) {
+  const auto at = static_cast<std::int64_t>(place);
+  return {{
+      {.text = std::string(justEnded ? kMark : "") + num(at) + ".", .value = at},
+      {.text = row.imia},
+      {.text = std::string(difficultyName(row.sloznost))},
+      {.text = std::string(endingName(row.ending))},
+      {.text = grouped(row.all), .value = row.all},
+      {.text = grouped(row.seasons), .value = row.seasons},
+      {.text = std::string(rankCaption(row.polozenie))},
+  }};
+}
+
 std::string recordDescription(const GameRecord& row) {
   std::string out = row.imia + ", " + years(row.nachvozrast) + " — " + years(row.vozrast);
   const std::string_view difficulty = difficultyName(row.sloznost);
@@ -123,6 +137,7 @@ std::string recordDescription(const GameRecord& row) {
 }
 
 rekordy::rekordy(Program& program) : Window(program, std::string(kName), "Рекорды") {
+  lstrekordy.setTitle("Рекорды");
   lblzagolovok.setCaption(recordsHeader());
   for (Control* option : filters) option->onClick = [this] { refresh(); };
   lstrekordy.onClick = [this] { lstrekordy_Click(); };
@@ -152,10 +167,13 @@ void rekordy::refresh() {
     items.push_back(recordLine(i + 1, shown_[i], marked));
   }
   if (items.empty()) items.emplace_back(kNoRecords);
+  justEnded_ = justEnded;
+  lblznak.setVisible(justEnded >= 0);
   lstrekordy.setItems(std::move(items));
   // The game just ended stands chosen, and described, when it made the table.
   lstrekordy.setListIndex(justEnded);
   lstrekordy_Click();
+  if (onRefresh) onRefresh();
 }
 
 void rekordy::lstrekordy_Click() {

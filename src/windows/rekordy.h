@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ class rekordy : public Window {
 
   // The difficulty the filter shows (0: all of them).
   std::int16_t filter() const;
+  // The games in the table, in its order, and which of them just ended (-1:
+  // none of them).
+  const std::vector<GameRecord>& shown() const { return shown_; }
+  int justEnded() const { return justEnded_; }
+  // Runs after every refresh, so a table drawn from shown() follows it.
+  std::function<void()> onRefresh;
 
   Control& lblzagolovok = make("lblzagolovok", ControlKind::Label);
   Control& lstrekordy = make("lstrekordy", ControlKind::ListBox);
@@ -42,6 +49,9 @@ class rekordy : public Window {
   Control& optnormalno =
       make("optnormalno", ControlKind::OptionButton, std::string(difficultyName(2)));
   Control& opttrudno = make("opttrudno", ControlKind::OptionButton, std::string(difficultyName(3)));
+  // What the mark in the first column means; shown while a game wears it.
+  Control& lblznak =
+      make("lblznak", ControlKind::Label, "* — игра, которая только что закончилась");
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Закрыть");
 
   // The filter's buttons by the difficulty each shows (0: all).
@@ -50,7 +60,32 @@ class rekordy : public Window {
  private:
   // The games in the table, in its order (empty: the table says there are none).
   std::vector<GameRecord> shown_;
+  int justEnded_ = -1;
 };
+
+// The table's columns for a view that draws a table of its own: the title
+// over each, and whether it holds a figure (right-aligned, ordered by value).
+struct RecordColumn {
+  std::string_view title;
+  bool figure;
+};
+inline constexpr std::array<RecordColumn, 7> kRecordColumns{{
+    {.title = "№", .figure = true},
+    {.title = "Имя", .figure = false},
+    {.title = "Сложность", .figure = false},
+    {.title = "Конец", .figure = false},
+    {.title = "Стоимость", .figure = true},
+    {.title = "Сезонов", .figure = true},
+    {.title = "Положение", .figure = false},
+}};
+// One game's cells, in the columns' order: its text and, for a figure, its
+// value to order by.
+struct RecordCell {
+  std::string text;
+  std::int64_t value = 0;
+};
+std::array<RecordCell, kRecordColumns.size()> recordCells(std::size_t place, const GameRecord& row,
+                                                          bool justEnded);
 
 // What the table says when it has no game to show.
 inline constexpr std::string_view kNoRecords = "Пока нет ни одной законченной игры";

@@ -32,6 +32,10 @@ bool endsWithExtension(const std::string& name) {
 }  // namespace
 
 savegame::savegame(Program& program) : Window(program, std::string(kName), "Сохранить игру") {
+  disksave.setTitle("Диск");
+  Dirsave.setTitle("Папка");
+  filesave.setTitle("Файлы игр");
+  txtsavegame.setTitle("Имя файла");
   Label1.setVisible(false);
   Label2.setVisible(false);
   cmdsave.setVisible(false);

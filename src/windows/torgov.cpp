@@ -1,7 +1,9 @@
 #include "windows/torgov.h"
 
 #include "core/prompts.h"
+#include "economy/property.h"
 #include "economy/worth.h"
+#include "season/health.h"
 #include "season/new_game.h"
 #include "windows/hints.h"
 #include "windows/program.h"
@@ -36,6 +38,16 @@ Torgov::Torgov(Program& program)
   cmdload.onClick = [this] { cmdload_Click(); };
   cmdistoria.onClick = [this] { cmdistoria_Click(); };
   cmdrekordy.onClick = [this] { cmdrekordy_Click(); };
+  // The buttons the keyboard presses say so in their tips, in the game's words.
+  cmdendturn.setTip("Конец сезона");
+  cmdrabocisell.setTitle("Уволить рабочего");
+  txtcenarabochego.setTitle("Рабочий: цена");
+  txthelp.setTitle("Подсказка");
+  cmdsave.setTip("Сохранить игру");
+  cmdload.setTip("Загрузить игру");
+  cmdnew.setTip("Новая игра");
+  vmdhelp2.setTip("Правила игры");
+  cmdexit.setTip("Выход");
   cmdzdorovie.setVisible(false);
   cmdhospital.setVisible(false);
   cmdup.setVisible(false);
@@ -48,6 +60,7 @@ std::array<Torgov::StatusControls, kStatusLineCount> Torgov::makeStatusPanel() {
     // The label first, then its box: the panel's controls alternate.
     lines[i].label = &make(std::string(row.label), ControlKind::Label, std::string(row.caption));
     lines[i].box = &box(std::string(row.box));
+    lines[i].box->setTitle(std::string(row.caption));
   }
   return lines;
 }
@@ -55,11 +68,15 @@ std::array<Torgov::StatusControls, kStatusLineCount> Torgov::makeStatusPanel() {
 Torgov::OwnedControls Torgov::makeOwnedRow(std::string_view stem, std::string_view caption,
                                            std::string priceBox) {
   const std::string name(stem);
-  return {
+  OwnedControls row{
       .cmd = &make("cmd" + name, ControlKind::CommandButton, std::string(caption)),
       .chk = &make("chk" + name, ControlKind::CheckBox),
       .txtcena = &box(std::move(priceBox)),
   };
+  // Read out as the row reads on the screen.
+  row.chk->setTitle(std::string(caption) + ": есть");
+  row.txtcena->setTitle(std::string(caption) + ": цена");
+  return row;
 }
 
 void Torgov::makeFamilies() {
@@ -88,6 +105,15 @@ void Torgov::makeFamilies() {
         .txtprodazaakcii = &box("txtprodazaakcii" + stem),
         .txtpr = &box("txtpr" + stem),
     };
+    const std::string caption(row.caption);
+    const CompanyControls& shown = companyControls[i];
+    shown.cmdp->setTitle(caption + ": купить 1%");
+    shown.cmdm->setTitle(caption + ": продать 1%");
+    shown.txtdahod->setTitle(caption + ": доход в сезон");
+    shown.txtstoimost->setTitle(caption + ": состояние компании");
+    shown.txtstoimostakcii->setTitle(caption + ": купля");
+    shown.txtprodazaakcii->setTitle(caption + ": продажа");
+    shown.txtpr->setTitle(caption + ": % акций");
     companyControls[i].cmdp->onClick = [this, c = row.id] { cmdakciip_Click(c); };
     companyControls[i].cmdm->onClick = [this, c = row.id] { cmdakciim_Click(c); };
   }
@@ -98,12 +124,16 @@ void Torgov::makeFamilies() {
     if (row.deposit) {
       c.cmdvp = &make("cmd" + amount + "vp", ControlKind::CommandButton, amount);
       c.cmdvm = &make("cmd" + amount + "vm", ControlKind::CommandButton, "-");
+      c.cmdvp->setTitle("Вклад " + amount);
+      c.cmdvm->setTitle("Снять со вклада " + amount);
       c.cmdvp->onClick = [this, i] { cmdvp_Click(i); };
       c.cmdvm->onClick = [this, i] { cmdvm_Click(i); };
     }
     if (row.loan) {
       c.cmdp = &make("cmd" + amount + "p", ControlKind::CommandButton, amount);
       c.cmdm = &make("cmd" + amount + "m", ControlKind::CommandButton, "-");
+      c.cmdp->setTitle("Ссуда " + amount);
+      c.cmdm->setTitle("Вернуть ссуду " + amount);
       c.cmdp->onClick = [this, i] { cmdkreditp_Click(i); };
       c.cmdm->onClick = [this, i] { cmdkreditm_Click(i); };
     }
@@ -115,6 +145,7 @@ void Torgov::bindHints() {
     Control* c = control(hint.control);
     if (c == nullptr) continue;
     const std::string text = hint.text;
+    c->setDescription(text);
     c->onMouseMove = [this, text] {
       // Cleared first, then written, as every hint handler of the window does.
       txthelp.setText({});
@@ -180,6 +211,40 @@ void Torgov::proverka() {
     box.setText(row.text(s));
     box.setWarning(row.warn != nullptr && row.warn(s));
   }
+  showTips();
+}
+
+namespace {
+
+// A buy button's tip when the cash does not cover the price; the button
+// stays and its click is refused as ever.
+std::string needs(std::int64_t price, std::int64_t cash) {
+  if (cash >= price) return {};
+  return "Нужно " + grouped(price) + " $ наличными";
+}
+
+}  // namespace
+
+void Torgov::showTips() {
+  for (std::size_t i = 0; i < kAssetCount; ++i) {
+    const Asset a = kAssets[i].id;
+    const AssetState& owned = s.asset(a);
+    assetControls[i].chk->setTip(
+        owned.est == kTrue ? "Продать за " + grouped(saleProceeds(s, a)) + " $" : std::string());
+    assetControls[i].cmd->setTip(needs(owned.cena, s.nalichnie));
+  }
+  for (std::size_t i = 0; i < kStaffCount; ++i) {
+    const StaffState& member = s.member(kStaff[i].id);
+    staffControls[i].chk->setTip(member.est == kTrue ? "Уволить" : "");
+    staffControls[i].cmd->setTip(needs(member.cena, s.nalichnie));
+  }
+  cmdraboci.setTip(needs(s.cenarabochego, s.nalichnie));
+  cmdhospital.setTip(needs(season::kHospital, s.nalichnie));
+  for (std::size_t i = 0; i < kCompanyCount; ++i)
+    companyControls[i].cmdp->setTip(needs(s.companies[i].stoimostakcii, s.nalichnie));
+  for (std::size_t i = 0; i < kBank.size(); ++i)
+    if (bankControls[i].cmdvp != nullptr)
+      bankControls[i].cmdvp->setTip(needs(kBank[i].amount, s.nalichnie));
 }
 
 void Torgov::cmdnew_Click() {

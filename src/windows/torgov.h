@@ -201,6 +201,10 @@ class Torgov : public Window {
 
  private:
   void inform(std::string_view title, std::string_view text);
+  // Every price before the click: what unticking an owned asset brings,
+  // that a staff box dismisses, and what a purchase the cash does not
+  // cover would need. Changes nothing of the rules.
+  void showTips();
   // Shows a rule's messages in order; true when the action happened.
   bool tell(const Outcome& outcome);
   // The refreshes of the price boxes and of the exchange boxes.

@@ -30,6 +30,9 @@ constexpr std::array<std::string_view, kHealthMax - kHealthMin + 1> kPhrases{
 
 zdorov::zdorov(Program& program) : Window(program, std::string(kName), "Здоровье") {
   Image1.setText("doctor");
+  Image1.setTitle("Врач");
+  txt1.setTitle("Здоровье");
+  txt2.setTitle("Срок жизни");
   cmdok.onClick = [this] { cmdok_Click(); };
 }
 

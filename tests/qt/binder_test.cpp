@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include "ui/et_view.h"
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
+#include "ui/rekordy_view.h"
 #include "ui/view_registry.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
@@ -310,18 +313,75 @@ void BinderTest::everyWindowFitsItsOpeningSize() {
     checkFits(*view, *window);
     if (QTest::currentTestFailed()) return;
     if (window != &secondary.records) continue;
-    // Every line of the table is read whole, without scrolling.
-    auto* list = view->findChild<QListWidget*>("lstrekordy");
-    QVERIFY(list != nullptr);
-    QCOMPARE(list->count(), static_cast<int>(rekordy::kShown));
-    for (int i = 0; i < list->count(); ++i)
-      QVERIFY2(list->visualItemRect(list->item(i)).right() < list->viewport()->width() &&
-                   list->fontMetrics().horizontalAdvance(list->item(i)->text()) <
-                       list->viewport()->width(),
-               qPrintable(list->item(i)->text()));
-    QVERIFY(list->visualItemRect(list->item(list->count() - 1)).bottom() <
-            list->viewport()->height());
+    // Every game of the table is read whole, without scrolling, and the
+    // figures stand to the right of their column.
+    auto* records = qobject_cast<ui::RekordyView*>(view.get());
+    QVERIFY(records != nullptr);
+    QTableWidget* table = &records->table();
+    QCOMPARE(table->rowCount(), static_cast<int>(rekordy::kShown));
+    for (int row = 0; row < table->rowCount(); ++row) {
+      const QRect last = table->visualItemRect(table->item(row, table->columnCount() - 1));
+      QVERIFY2(last.bottom() < table->viewport()->height(), qPrintable(QString::number(row)));
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* cell = table->item(row, column);
+        QVERIFY2(table->fontMetrics().horizontalAdvance(cell->text()) <= table->columnWidth(column),
+                 qPrintable(cell->text()));
+      }
+    }
+    QVERIFY((table->item(0, 4)->textAlignment() & Qt::AlignRight) != 0);
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("-2\u00A0147\u00A0483\u00A0648"));
   }
+}
+
+void BinderTest::recordsTableSortsByItsHeaders() {
+  Game game(choose("Option1"));
+  GameState s = game.program.state();
+  struct Past {
+    const char* imia;
+    std::int32_t all;
+  };
+  for (const Past& past : {Past{"Борис", 700}, Past{"Анна", 9000000}, Past{"Вера", 12000}}) {
+    s.imia = past.imia;
+    s.all = past.all;
+    game.program.chronicle().gameEnded(s, Ending::vyhod);
+  }
+  rekordy& records = game.program.open<rekordy>();
+  game.platform.showModeless(records);
+  auto* view = qobject_cast<ui::RekordyView*>(game.platform.view(records));
+  QVERIFY(view != nullptr);
+  QTableWidget& table = view->table();
+  settle();
+  const auto column = [&table](int c) {
+    QStringList cells;
+    for (int row = 0; row < table.rowCount(); ++row) cells << table.item(row, c)->text();
+    return cells;
+  };
+  // Best first, the game just ended marked, and the mark explained.
+  QCOMPARE(column(1), QStringList({"Анна", "Вера", "Борис"}));
+  QCOMPARE(column(0), QStringList({"1.", "*2.", "3."}));
+  QVERIFY(game.platform.view(records)->widget(records.lblznak)->isVisible());
+  // A click on a header orders by that column, a second click the other way.
+  const auto clickHeader = [&table](int c) {
+    QHeaderView& header = *table.horizontalHeader();
+    const QPoint at(header.sectionViewportPosition(c) + header.sectionSize(c) / 2,
+                    header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
+  };
+  clickHeader(1);
+  QCOMPARE(column(1), QStringList({"Анна", "Борис", "Вера"}));
+  clickHeader(4);
+  QCOMPARE(column(4), QStringList({"700", "12\u00A0000", "9\u00A0000\u00A0000"}));
+  clickHeader(4);
+  QCOMPARE(column(1), QStringList({"Анна", "Вера", "Борис"}));
+  // Choosing a row describes its game, as the game's own list does.
+  table.selectRow(2);
+  QVERIFY(records.lblopisanie.caption().starts_with("Борис"));
+  // Of one difficulty with none ended: no mark, no legend.
+  clickMark(*view->widget(records.opttrudno));
+  settle();
+  QCOMPARE(table.rowCount(), 1);
+  QCOMPARE(table.item(0, 0)->text(), qt(std::string(kNoRecords)));
+  QVERIFY(!game.platform.view(records)->widget(records.lblznak)->isVisible());
 }
 
 void BinderTest::clicksReachTheGame() {

@@ -22,6 +22,7 @@ class BinderTest : public QObject {
   void saveDialogBrowsesAndCloses();
   void informationWindowsClose();
   void gameOverStartsANewGame();
+  void recordsTableSortsByItsHeaders();
   void clicksReachTheGame();
   void hoverWritesTheHint();
   void gameChangesShow();

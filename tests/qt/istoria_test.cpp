@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QListWidget>
@@ -128,20 +131,39 @@ void IstoriaTest::pagesHoldTheRecordedSeasons() {
 
   // The fortune: one line per figure, a point per season holding its figure.
   const QChart& worth = shown.chart(IstoriaView::kWorth);
-  QCOMPARE(namesOf(worth), QStringList({"Стоимость", "Наличные", "Вклад", "Кредит", "Конец года"}));
+  QCOMPARE(namesOf(worth), QStringList({"Состояние", "Наличные", "В банке", "Кредит",
+                                        "Чистая стоимость", "Конец года"}));
   struct Line {
     const char* name;
     std::int32_t SeasonRecord::*field;
   };
   for (const Line& line :
-       {Line{"Стоимость", &SeasonRecord::all}, Line{"Наличные", &SeasonRecord::nalichnie},
-        Line{"Вклад", &SeasonRecord::bank}, Line{"Кредит", &SeasonRecord::kredit}}) {
+       {Line{"Состояние", &SeasonRecord::all}, Line{"Наличные", &SeasonRecord::nalichnie},
+        Line{"В банке", &SeasonRecord::bank}, Line{"Кредит", &SeasonRecord::kredit}}) {
     const std::vector<QPointF> points = pointsOf(named(worth, QString::fromUtf8(line.name)));
     QCOMPARE(points.size(), history.size());
     for (std::size_t i = 0; i < points.size(); ++i)
       QCOMPARE(points[i], QPointF(static_cast<double>(i), history[i].*(line.field)));
   }
   QCOMPARE(named(worth, QStringLiteral("Наличные")).at(1).y(), 1235567.0);
+  // The net worth of Лето 1999: the worth, 12 % of NTT at its buy-back price
+  // of 1, less the loan.
+  QCOMPARE(named(worth, QStringLiteral("Чистая стоимость")).at(1).y(), 2080015.0);
+  // The last season's label stands whole beside the plot, at the window's
+  // opening size and at its smallest.
+  for (const QSize size : {QSize(900, 600), shown.view->window()->minimumSizeHint()}) {
+    shown.view->window()->resize(size);
+    settle();
+    QCategoryAxis& axis = seasonAxis(worth);
+    const QString last = axis.categoriesLabels().constLast();
+    QCOMPARE(last, QStringLiteral("Лето 2000"));
+    const qreal half = QFontMetrics(axis.labelsFont()).horizontalAdvance(last) / 2.0;
+    QVERIFY2(worth.plotArea().right() + half <= worth.size().width(),
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(worth.plotArea().right())
+                            .arg(half)
+                            .arg(worth.size().width())));
+  }
   // Зима 1999 closed the year.
   QCOMPARE(pointsOf(named(worth, QStringLiteral("Конец года"), true)),
            std::vector<QPointF>{QPointF(3, 2300000)});
@@ -235,7 +257,7 @@ void IstoriaTest::hoverNamesTheSeasonAndTheFigure() {
   QVERIFY(shown.exposed);
   const QChart& worth = shown.chart(IstoriaView::kWorth);
   const QChart& exchange = shown.chart(IstoriaView::kExchange);
-  const QChar thin(0x2009);
+  const QChar thin(0x00A0);
   struct Case {
     QXYSeries* series;
     QPointF at;  // a point on the line between seasons is read at the nearest
@@ -244,10 +266,10 @@ void IstoriaTest::hoverNamesTheSeasonAndTheFigure() {
   const std::vector<Case> cases{
       {&named(worth, QStringLiteral("Наличные")), QPointF(1.3, 0),
        QStringLiteral("Лето 1999: Наличные 1") + thin + "235" + thin + "567"},
-      {&named(worth, QStringLiteral("Вклад")), QPointF(4.6, 0),
-       QStringLiteral("Лето 2000: Вклад 50") + thin + "035"},
+      {&named(worth, QStringLiteral("В банке")), QPointF(4.6, 0),
+       QStringLiteral("Лето 2000: В банке 50") + thin + "035"},
       {&named(worth, QStringLiteral("Конец года"), true), QPointF(3, 2300000),
-       QStringLiteral("Зима 1999: Стоимость 2") + thin + "300" + thin + "000"},
+       QStringLiteral("Зима 1999: Состояние 2") + thin + "300" + thin + "000"},
       {&named(exchange, QStringLiteral("NTT")), QPointF(2, 702),
        QStringLiteral("Осень 1999: NTT 702")},
       {&named(exchange, QStringLiteral("NTT"), true), QPointF(3, 703),
@@ -292,23 +314,34 @@ void IstoriaTest::seasonLabelsStayReadable() {
   QCOMPARE(axis.categoriesLabels().front(), QStringLiteral("Весна 1999"));
 }
 
-void IstoriaTest::emptyHistoryShowsEmptyCharts() {
+void IstoriaTest::emptyHistorySaysSo() {
   Shown shown(0);
   QVERIFY(shown.exposed);
+  // The chart of nothing is not shown; a sentence stands in its place.
+  const auto saying = [&shown](IstoriaView::Page page) {
+    shown.view->tabs().setCurrentIndex(page);
+    settle();
+    const QChartView* drawn = shown.view->tabs().widget(page)->findChild<QChartView*>();
+    for (const QLabel* label : shown.view->tabs().widget(page)->findChildren<QLabel*>())
+      if (label->isVisible() &&
+          label->text() == QStringLiteral("Сезонов этой игры ещё нет в истории"))
+        return drawn == nullptr || !drawn->isVisible();
+    return false;
+  };
   for (IstoriaView::Page page : {IstoriaView::kWorth, IstoriaView::kExchange}) {
     const QChart& chart = shown.chart(page);
-    QVERIFY(!chart.series().empty());
     for (const QAbstractSeries* series : chart.series())
       QCOMPARE(qobject_cast<const QXYSeries*>(series)->count(), 0);
-    QVERIFY(seasonAxis(chart).categoriesLabels().isEmpty());
+    QVERIFY(saying(page));
   }
   QCOMPARE(qobject_cast<QListWidget*>(shown.view->widget(shown.window.lstzurnal))->count(), 0);
   // The first season shows.
   shown.game.program.seasonEnded(season(0));
   settle();
-  QCOMPARE(named(shown.chart(IstoriaView::kWorth), QStringLiteral("Стоимость")).count(), 1);
+  QCOMPARE(named(shown.chart(IstoriaView::kWorth), QStringLiteral("Состояние")).count(), 1);
   QCOMPARE(seasonAxis(shown.chart(IstoriaView::kWorth)).categoriesLabels(),
            QStringList{"Весна 1999"});
+  QVERIFY(!saying(IstoriaView::kWorth));
 }
 
 }  // namespace torgov::testing

@@ -17,7 +17,7 @@ class IstoriaTest : public QObject {
   void legendMarkerSwitchesItsLine();
   void hoverNamesTheSeasonAndTheFigure();
   void seasonLabelsStayReadable();
-  void emptyHistoryShowsEmptyCharts();
+  void emptyHistorySaysSo();
 };
 
 }  // namespace torgov::testing

@@ -128,8 +128,9 @@ void KeysTest::tabFollowsTheMainWindowAsRead() {
   }
 
   // Read frame by frame, as the frames stand: the exchange row by row, then
-  // the bank below the status panel, the trade frame line by line across its
-  // two columns, the two rows of buttons.
+  // the bank below the status panel, the trade frame down the businesses'
+  // column and then down the personal items and staff, the two rows of
+  // buttons.
   const auto& microsoft = t.companyControls[0];
   // Read from the top: the round as it starts at the first button.
   QStringList fromTop = round.mid(round.indexOf(name(microsoft.cmdm)));
@@ -139,9 +140,12 @@ void KeysTest::tabFollowsTheMainWindowAsRead() {
   const auto& bar = t.assetControls[static_cast<std::size_t>(Asset::bar)];
   const auto& moto = t.assetControls[static_cast<std::size_t>(Asset::motocikl)];
   const auto& zabeg = t.assetControls[static_cast<std::size_t>(Asset::zabegalovka)];
+  const auto& zavod = t.assetControls[static_cast<std::size_t>(Asset::zavod)];
+  const auto& ohrana = t.staffControls[static_cast<std::size_t>(Staff::ohrana)];
   const std::vector<const Control*> order{
       microsoft.cmdm,  microsoft.cmdp, ibm.cmdm,   &t.cmdnormakredita, bar.cmd,
-      bar.chk,         moto.cmd,       moto.chk,   zabeg.cmd,          &t.cmdendturn,
+      bar.chk,         zabeg.cmd,      zavod.cmd,  zavod.chk,          moto.cmd,
+      moto.chk,        &t.cmdraboci,   ohrana.cmd, ohrana.chk,         &t.cmdendturn,
       &t.cmdobshestvo, &t.cmdkazino,   &t.cmdsave, &t.cmdload,         &t.cmdexit};
   for (std::size_t i = 1; i < order.size(); ++i)
     QVERIFY2(at(order[i - 1]) < at(order[i]), order[i]->name().c_str());
@@ -244,10 +248,11 @@ void KeysTest::shortcutsPressTheirButtons() {
   };
   const Case cases[] = {
       {&t.cmdendturn, Qt::Key_F5, {}, QStringLiteral("Конец сезона (F5)")},
-      {&t.vmdhelp2, Qt::Key_F1, {}, QStringLiteral("Help (F1)")},
-      {&t.cmdsave, Qt::Key_S, Qt::ControlModifier, QStringLiteral("Save (Ctrl+S)")},
-      {&t.cmdload, Qt::Key_O, Qt::ControlModifier, QStringLiteral("Load (Ctrl+O)")},
-      {&t.cmdnew, Qt::Key_N, Qt::ControlModifier, QStringLiteral("NEW (Ctrl+N)")},
+      {&t.vmdhelp2, Qt::Key_F1, {}, QStringLiteral("Правила игры (F1)")},
+      {&t.cmdsave, Qt::Key_S, Qt::ControlModifier, QStringLiteral("Сохранить игру (Ctrl+S)")},
+      {&t.cmdload, Qt::Key_O, Qt::ControlModifier, QStringLiteral("Загрузить игру (Ctrl+O)")},
+      {&t.cmdnew, Qt::Key_N, Qt::ControlModifier, QStringLiteral("Новая игра (Ctrl+N)")},
+      {&t.cmdexit, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("Выход (Ctrl+Q)")},
   };
   for (const Case& c : cases) QCOMPARE(game.widget<QPushButton>(*c.button).toolTip(), c.tip);
 
@@ -286,6 +291,16 @@ void KeysTest::shortcutsPressTheirButtons() {
   shell = &activeMain(game);
   press(*shell, Qt::Key_N, Qt::ControlModifier);
   QVERIFY(game.program.torgov() != nullptr && game.program.torgov() != old);
+
+  // Ctrl+Q: "Выход", as its click: the game-over window, left by a new game.
+  shell = &activeMain(game);
+  bool over = false;
+  onNextModal([&](QWidget& modal) {
+    over = game.program.window(gameover::kName) != nullptr && modal.isVisible();
+    game.program.window(gameover::kName)->control("cmdnew")->click();
+  });
+  press(*shell, Qt::Key_Q, Qt::ControlModifier);
+  QVERIFY(over);
 }
 
 void KeysTest::shortcutsWaitForHiddenButtonsAndModalWindows() {
@@ -406,8 +421,8 @@ void KeysTest::figuresAreGroupedOnTheScreenOnly() {
     bool red;
   };
   const Case cases[] = {
-      {"-2147483000", QStringLiteral("-2\u2009147\u2009483\u2009000"), true},
-      {"100000", QStringLiteral("100\u2009000"), false},
+      {"-2147483000", QStringLiteral("-2\u00A0147\u00A0483\u00A0000"), true},
+      {"100000", QStringLiteral("100\u00A0000"), false},
       {"999", QStringLiteral("999"), false},
       {"-5", QStringLiteral("-5"), true},
       {"Весна    1999", QStringLiteral("Весна    1999"), false},

@@ -116,7 +116,8 @@ void PlatformTest::windowsComeBackWhereTheyWereLeft() {
     QVERIFY2(QRect(shell.pos(), shell.size()) == c.expected, c.what);
   }
 
-  // Places remembered on another screen than this one, or larger than it.
+  // Places remembered on another screen than this one, larger than it, or
+  // partly off it: the window opens where it first does.
   struct Remembered {
     const char* what;
     QString text;
@@ -128,10 +129,10 @@ void PlatformTest::windowsComeBackWhereTheyWereLeft() {
       {"larger than the screen",
        placeText(
            QRect(screen.x() + 10, screen.y() + 10, screen.width() + 400, screen.height() + 300)),
-       screen},
+       first},
       {"partly beyond the right edge",
        placeText(QRect(screen.right() - 100, screen.y() + 20, small.width(), small.height())),
-       QRect(screen.right() + 1 - small.width(), screen.y() + 20, small.width(), small.height())},
+       first},
       {"not a place at all", QStringLiteral("где-то"), first},
   };
   for (const Remembered& r : remembered) {

@@ -47,8 +47,9 @@ void onNextModal(std::function<void(QWidget& modal)> action) {
   timer->start();
 }
 
-Game::Game(std::function<void(QWidget&)> chooseDifficulty) {
+Game::Game(std::function<void(QWidget&)> chooseDifficulty, std::string data) {
   platform.answers = {"Тест", "30"};
+  platform.data = std::move(data);
   onNextModal(std::move(chooseDifficulty));
   program.start();
 }

@@ -49,7 +49,8 @@ void onNextModal(std::function<void(QWidget& modal)> action);
 // on the real difficulty window.
 class Game {
  public:
-  explicit Game(std::function<void(QWidget& difficulty)> choose);
+  // `data`: the player's data folder (the settings among it); none by default.
+  explicit Game(std::function<void(QWidget& difficulty)> choose, std::string data = {});
 
   TestPlatform platform;
   Program program{platform};

@@ -30,8 +30,8 @@ bool isWindowName(std::string_view name) {
 }
 
 bool isCheck(const std::string& verb) {
-  static const std::array<std::string_view, 10> checks{
-      "expect",  "expect-visible", "expect-locked", "expect-items", "window",
+  static const std::array<std::string_view, 11> checks{
+      "expect",  "expect-visible", "expect-locked", "expect-items", "expect-tip", "window",
       "message", "messages-drop",  "var",           "ended",        "file",
   };
   return std::find(checks.begin(), checks.end(), verb) != checks.end();
@@ -205,6 +205,7 @@ void Interpreter::execute(const Command& c) {
   if (v == "expect") return expect(c);
   if (v == "expect-visible" || v == "expect-locked") return expectFlag(c);
   if (v == "expect-items") return expectItems(c);
+  if (v == "expect-tip") return expectTip(c);
   if (v == "window") return window(c);
   if (v == "message") return message(c);
   if (v == "messages-drop") return platform_.messages().clear();
@@ -368,6 +369,14 @@ void Interpreter::expectItems(const Command& c) {
   const auto found = stage_->items(*resolve(name).control);
   if (found != want)
     fail("expect-items " + name + ": expected " + listOf(want) + ", found " + listOf(found));
+}
+
+void Interpreter::expectTip(const Command& c) {
+  const std::string& name = c.args[0].text;
+  const std::string& want = c.args[1].text;
+  const std::string found = stage_->tip(*resolve(name).control);
+  if (found != want)
+    fail("expect-tip " + name + ": expected " + quote(want) + ", found " + quote(found));
 }
 
 void Interpreter::window(const Command& c) {

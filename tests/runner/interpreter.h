@@ -59,6 +59,7 @@ class Interpreter {
   void expect(const Command& c);
   void expectFlag(const Command& c);
   void expectItems(const Command& c);
+  void expectTip(const Command& c);
   void window(const Command& c);
   void message(const Command& c);
   void var(const Command& c);

@@ -102,6 +102,7 @@ const std::map<std::string, Arity, std::less<>>& arities() {
       {"expect-visible", {2, 2, "expect-visible CONTROL yes|no"}},
       {"expect-locked", {2, 2, "expect-locked CONTROL yes|no"}},
       {"expect-items", {1, kMany, "expect-items CONTROL [ITEM ...]"}},
+      {"expect-tip", {2, 2, "expect-tip CONTROL TEXT"}},
       {"window", {2, 2, "window WINDOW open|closed"}},
       {"message", {2, 3, "message TITLE TEXT [info|stop|question]"}},
       {"messages-drop", {0, 0, "messages-drop"}},

@@ -49,6 +49,7 @@ class ControlStage final : public Stage {
   bool visible(const Control& control) override { return control.visible(); }
   bool locked(const Control& control) override { return control.locked(); }
   std::vector<std::string> items(const Control& control) override { return control.items(); }
+  std::string tip(const Control& control) override { return control.tip(); }
   bool isOpen(const Window& window) override { return platform_.isShown(window); }
 
  private:

@@ -42,6 +42,9 @@ class Stage {
   virtual bool visible(const Control& control) = 0;
   virtual bool locked(const Control& control) = 0;
   virtual std::vector<std::string> items(const Control& control) = 0;
+  // What the control says when the mouse rests on it (its tool tip, without
+  // the keys a widget adds).
+  virtual std::string tip(const Control& control) = 0;
   virtual bool isOpen(const Window& window) = 0;
 
   // Runs after every command: lets the screen catch up with the game.

@@ -284,6 +284,15 @@ class WidgetStage final : public Stage {
     return seen;
   }
 
+  std::string tip(const Control& control) override {
+    const QWidget* w = widgetOf(control);
+    const std::string seen = w == nullptr ? std::string() : str(w->toolTip());
+    // The widget may add the keys that press it after the game's words.
+    if (seen.rfind(control.tip(), 0) != 0)
+      mismatch(control, "has the tip", support::quote(seen), support::quote(control.tip()));
+    return control.tip();
+  }
+
   bool isOpen(const Window& window) override {
     const bool open = platform_->isShown(window);
     const QWidget* shell = platform_->shell(window);

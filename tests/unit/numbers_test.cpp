@@ -156,6 +156,24 @@ TEST(Num, PlainDecimalWithoutGrouping) {
   EXPECT_EQ(num(kI64Min), "-9223372036854775808");
 }
 
+TEST(Grouped, ThreeDigitsAGroupTheSignApart) {
+  const std::string m(kGroupMark);
+  struct Case {
+    std::int64_t value;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1" + m + "000"},
+      {-1000, "-1" + m + "000"},
+      {-999, "-999"},
+      {68488999, "68" + m + "488" + m + "999"},
+      {kI64Min, "-9" + m + "223" + m + "372" + m + "036" + m + "854" + m + "775" + m + "808"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(grouped(c.value), c.shown) << c.value;
+}
+
 TEST(Draw, ReachesBothEndsOfTheRange) {
   test::FakePlatform platform;
   const float belowOne = std::nextafter(1.0f, 0.0f);
