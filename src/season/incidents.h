@@ -7,9 +7,9 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/outcome.h"
 #include "core/platform.h"
 #include "core/staff.h"
-#include "season/step.h"
 
 namespace torgov::season {
 
@@ -41,6 +41,6 @@ void reportDeath(GameState& s, const StaffLoss& death);
 
 // The street (pizdelka): a fight costs health, a theft cash. A fight at the
 // lowest health ends the game.
-Step pizdelka(GameState& s, Platform& platform);
+Outcome pizdelka(GameState& s, Platform& platform);
 
 }  // namespace torgov::season

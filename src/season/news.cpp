@@ -1,6 +1,7 @@
 #include "season/news.h"
 
 #include "core/draw.h"
+#include "core/numbers.h"
 
 namespace torgov::season {
 
@@ -27,6 +28,7 @@ std::vector<std::string> proverkapogoda(GameState& s, Platform& platform) {
     s.company(item.company).novost = item.grade;
     lines.emplace_back(item.text);
   }
+  s.nomerstroki = clamp16(std::int64_t{s.nomerstroki} + static_cast<std::int64_t>(lines.size()));
   return lines;
 }
 

@@ -93,10 +93,31 @@ inline constexpr std::array<NewsItem, 50> kNews{{
 }};
 // clang-format on
 
+// The most items a single draw brings (a number may be shared by items).
+constexpr std::size_t mostItemsOfOneDraw() {
+  std::size_t most = 0;
+  for (std::int16_t n = 0; n <= kNewsRange; ++n) {
+    std::size_t count = 0;
+    for (const NewsItem& item : kNews) count += item.matches(n) ? 1 : 0;
+    if (count > most) most = count;
+  }
+  return most;
+}
+
 namespace season {
+
+// A season draws its news three times.
+inline constexpr int kNewsDraws = 3;
+// The incidents a season may report above its news: the bank robbed, a
+// business lost, a staff member lost.
+inline constexpr std::size_t kIncidentLines = 3;
+// The longest summary a season can write.
+inline constexpr std::size_t kSummaryLines =
+    kIncidentLines + static_cast<std::size_t>(kNewsDraws) * mostItemsOfOneDraw();
 
 // A season's news draw (proverkapogoda): the lines it brings to the season
 // summary, the season's incident lines first, and the grades it leaves.
+// The summary's cursor (nomerstroki) moves past every line.
 std::vector<std::string> proverkapogoda(GameState& s, Platform& platform);
 
 }  // namespace season

@@ -82,8 +82,7 @@ void kazino::proverka() {
 }
 
 void kazino::tell(const Outcome& outcome) {
-  for (const Message& m : outcome.messages)
-    program().platform().messageBox(m.title, m.text, Icon::Information);
+  show(program().platform(), outcome.messages);
 }
 
 void kazino::Command_Click(Lot lot) {

@@ -16,9 +16,7 @@ payvhod::payvhod(Program& program) : Window(program, std::string(kName), "Вхо
 }
 
 bool payvhod::opens(const Outcome& outcome) {
-  for (const Message& m : outcome.messages)
-    program().platform().messageBox(m.title, m.text, Icon::Information);
-  return outcome.done;
+  return tell(program().platform(), outcome);
 }
 
 void payvhod::cmdpay_Click() {
@@ -49,18 +47,6 @@ void payvhod::cmdexit_Click() {
 std::optional<VarRef> payvhod::variable(std::string_view name) {
   if (name == "dengi") return VarRef{.type = VarType::I32, .i32 = &dengi};
   return std::nullopt;
-}
-
-void Torgov::showCash() {
-  txtnalichnie.setText(num(s.nalichnie));
-}
-
-void Torgov::cmdkazino_Click() {
-  Program& p = program();
-  p.platform().showModal(p.open<payvhod>());
-  // Whatever way the visit ended, the casino is gone and the cash it left is
-  // in the state and the cash box.
-  if (Window* tables = p.window(kazino::kName)) p.unload(*tables);
 }
 
 }  // namespace torgov
