@@ -25,8 +25,8 @@
 #include "persistence/sha256.h"
 #include "persistence/sqlite.h"
 #include "season/history.h"
-#include "support/test_platform.h"
 #include "services/chronicle.h"
+#include "support/test_platform.h"
 
 namespace torgov {
 namespace {
