@@ -75,8 +75,11 @@ inline Outcome tooLarge() {
 }
 
 // Every window shows a rule's messages this way: one box each, in order.
+inline void show(Platform& platform, const Message& m) {
+  platform.messageBox(m.title, m.text, m.icon);
+}
 inline void show(Platform& platform, const std::vector<Message>& messages) {
-  for (const Message& m : messages) platform.messageBox(m.title, m.text, m.icon);
+  for (const Message& m : messages) show(platform, m);
 }
 // Shows an action's messages; true when the action happened.
 inline bool tell(Platform& platform, const Outcome& outcome) {

@@ -119,6 +119,8 @@ inline constexpr std::size_t kSummaryLines =
 // summary, the season's incident lines first, and the grades it leaves.
 // The summary's cursor (nomerstroki) moves past every line.
 std::vector<std::string> proverkapogoda(GameState& s, Platform& platform);
+// The same draw, its lines written below those already in `summary`.
+void proverkapogoda(GameState& s, Platform& platform, std::vector<std::string>& summary);
 
 }  // namespace season
 

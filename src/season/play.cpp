@@ -21,7 +21,7 @@ namespace {
 // the game ended with it.
 struct Play {
   GameState& s;
-  SeasonReport report;
+  SeasonReport& report;
 
   bool told(Outcome step) {
     for (Message& m : step.messages) report.beats.emplace_back(std::move(m));
@@ -54,8 +54,8 @@ void misfortunes(Play& play, Platform& platform) {
 }  // namespace
 
 SeasonReport playSeason(GameState& s, Platform& platform) {
-  Play play{.s = s, .report = {}};
-  SeasonReport& report = play.report;
+  SeasonReport report;
+  Play play{.s = s, .report = report};
   report.god = s.god;
   report.sezon = s.sezon;
   if (nextSeason(s)) {
@@ -75,8 +75,8 @@ SeasonReport playSeason(GameState& s, Platform& platform) {
   if (play.told(endgame(s))) return report;
 
   s.nomerstroki = 0;
-  for (int i = 0; i < kNewsDraws; ++i)
-    for (std::string& line : proverkapogoda(s, platform)) report.lines.push_back(std::move(line));
+  report.lines.reserve(kSummaryLines);
+  for (int i = 0; i < kNewsDraws; ++i) proverkapogoda(s, platform, report.lines);
   return report;
 }
 
@@ -101,10 +101,16 @@ std::string journalItem(const Message& m) {
   return m.title + ": " + m.text;
 }
 
-std::vector<std::string> journal(const SeasonReport& report) {
+void journal(SeasonReport&& report, std::vector<std::string>& items) {
+  items.reserve(items.size() + report.beats.size() + report.lines.size());
+  for (const Beat& beat : report.beats)
+    if (const auto* m = std::get_if<Message>(&beat)) items.push_back(journalItem(*m));
+  for (std::string& line : report.lines) items.push_back(std::move(line));
+}
+
+std::vector<std::string> journal(SeasonReport report) {
   std::vector<std::string> items;
-  for (const Message& m : report.messages()) items.push_back(journalItem(m));
-  items.insert(items.end(), report.lines.begin(), report.lines.end());
+  journal(std::move(report), items);
   return items;
 }
 

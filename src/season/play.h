@@ -61,7 +61,9 @@ void closeSeason(GameState& s, Platform& platform);
 
 // The journal's items of a season, in the order the player met them: each
 // message as "Title: text", then each summary line.
-std::vector<std::string> journal(const SeasonReport& report);
+std::vector<std::string> journal(SeasonReport report);
+// The same items, added below `items` (the report's lines move there).
+void journal(SeasonReport&& report, std::vector<std::string>& items);
 // A message as the journal keeps it.
 std::string journalItem(const Message& m);
 

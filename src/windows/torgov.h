@@ -210,10 +210,10 @@ class Torgov : public Window {
   // before the summary; the summary itself; a season that ended the game.
   void showBeats(const season::SeasonReport& report);
   void showSummary(const std::vector<std::string>& lines);
-  void endedBySeason(const season::SeasonReport& report);
+  void endedBySeason(season::SeasonReport&& report);
   // The journal of the season the report closed, with what happened since
   // the last turn first.
-  std::vector<std::string> journalOf(const season::SeasonReport& report);
+  std::vector<std::string> journalOf(season::SeasonReport&& report);
   std::array<StatusControls, kStatusLineCount> makeStatusPanel();
   // cmd<stem>, chk<stem> and the price box, in this order.
   OwnedControls makeOwnedRow(std::string_view stem, std::string_view caption, std::string priceBox);

@@ -44,23 +44,23 @@ std::optional<Ending> Torgov::leaving() const {
 
 void Torgov::cmdendturn_Click() {
   Program& p = program();
-  const season::SeasonReport report = season::playSeason(s, p.platform());
+  season::SeasonReport report = season::playSeason(s, p.platform());
   showBeats(report);
-  if (report.ending) return endedBySeason(report);
+  if (report.ending) return endedBySeason(std::move(report));
   showSummary(report.lines);
   season::closeSeason(s, p.platform());
   showBirza();
   showPrices();
   showStatus(s);
   seasonPlayed_ = true;
-  p.seasonEnded(recordSeason(s, report.god, report.sezon, journalOf(report)));
+  p.seasonEnded(recordSeason(s, report.god, report.sezon, journalOf(std::move(report))));
 }
 
 void Torgov::showBeats(const season::SeasonReport& report) {
   Platform& platform = program().platform();
   for (const season::Beat& beat : report.beats) {
     if (const auto* m = std::get_if<Message>(&beat)) {
-      show(platform, {*m});
+      show(platform, *m);
       continue;
     }
     const auto& moment = std::get<season::PanelMoment>(beat);
@@ -77,22 +77,25 @@ void Torgov::showSummary(const std::vector<std::string>& lines) {
   p.platform().showModal(summary);
 }
 
-std::vector<std::string> Torgov::journalOf(const season::SeasonReport& report) {
+std::vector<std::string> Torgov::journalOf(season::SeasonReport&& report) {
   // What happened between the seasons comes first: it happened first.
   std::vector<std::string> items = std::move(journalAhead_);
   journalAhead_.clear();
-  for (std::string& item : season::journal(report)) items.push_back(std::move(item));
+  season::journal(std::move(report), items);
   return items;
 }
 
-void Torgov::endedBySeason(const season::SeasonReport& report) {
+void Torgov::endedBySeason(season::SeasonReport&& report) {
   Program& p = program();
+  const std::optional<Ending> how = report.ending;
+  const std::int16_t god = report.god;
+  const std::int16_t sezon = report.sezon;
   // The last season is journalled with its ending, but never autosaved:
   // a game the rules ended is not one to continue.
   recountWorth(s);
-  p.chronicle().seasonEnded(recordSeason(s, report.god, report.sezon, journalOf(report)));
+  p.chronicle().seasonEnded(recordSeason(s, god, sezon, journalOf(std::move(report))));
   if (istoria* shown = p.find<istoria>()) shown->refresh();
-  openGameover(report.ending);
+  openGameover(how);
 }
 
 void Torgov::cmdexit_Click() {
