@@ -39,7 +39,7 @@ inline constexpr std::int16_t kNewsRange = 150;  // a draw is round(r * 150)
 
 // One row a line, as the table reads.
 // clang-format off
-inline constexpr std::array<NewsItem, 50> kNews{{
+inline constexpr auto kNews = std::to_array<NewsItem>({
     {.company = Company::oil, .grade = 5, .draws = numbers({53}), .text = "RussianOIL - Кто-то скупил слишком много нефти и не заплатил за неё"},
     {.company = Company::oil, .grade = 4, .draws = numbers({20, 52}), .text = "RussianOIL - Одна из добывающих станций закрыта - компания несёт убытки"},
     {.company = Company::oil, .grade = 3, .draws = numbers({21, 64, 149}), .text = "RussianOIL - Акции дешевеют из-за плохого качества нефти"},
@@ -90,7 +90,7 @@ inline constexpr std::array<NewsItem, 50> kNews{{
     {.company = Company::misumi, .grade = 3, .draws = numbers({48, 78, 134}), .text = "Misumi - Акции дешевеют из-за плохой репутации"},
     {.company = Company::misumi, .grade = 2, .draws = numbers({18, 63, 127, 135}), .text = "Misumi - Цены на акции резко упали"},
     {.company = Company::misumi, .grade = 1, .draws = numbers({79, 90, 102, 136, 137}), .text = "Misumi - Цены на акции снижаются"},
-}};
+});
 // clang-format on
 
 // The most items a single draw brings (a number may be shared by items).
