@@ -24,9 +24,9 @@ struct StaffLoss {
   std::string_view text;
 };
 
-// What sluchai drew. The bank's robbery is done already; the lost business
-// is sold and the lost staff member dismissed by the main window, the
-// ordinary way, and each is reported only if it really went.
+// What sluchai drew. The bank's robbery is done already; the season then
+// takes the lost business and the lost staff member with all their
+// bookings (loseAsset, loseStaff) and reports each.
 struct Misfortunes {
   std::optional<BusinessLoss> loss;
   std::optional<StaffLoss> death;

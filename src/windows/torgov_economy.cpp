@@ -57,9 +57,9 @@ bool Torgov::boxAsksToSell(Control& box, Flag est) {
     if (box.clickedByPlayer() && box.value() != 0) box.setValue(0);
     return false;
   }
-  // Only a cleared box sells: the player's untick, or the season's forced
-  // sale or a death clearing it. A tick on something owned is the box
-  // catching up.
+  // Only a cleared box sells: the player's untick. A tick on something
+  // owned is the box catching up (a season's loss is sold by the rules and
+  // the box only follows).
   return box.value() == 0;
 }
 
