@@ -27,7 +27,7 @@ Outcome election(GameState& s) {
     if (holds(s, next)) {
       ++s.polozenie;
       if (s.polozenie == kTopRank) s.vershina = kTrue;
-      out.say("Повышение", std::string(next.promotion));
+      out.say(std::string(kPromotionTitle), std::string(next.promotion));
     } else {
       out.say("Нет", std::string(next.refusal));
     }

@@ -15,10 +15,13 @@
 
 namespace torgov {
 
+// The title of the message that brings a new rank.
+inline constexpr std::string_view kPromotionTitle = "Повышение";
+
 struct RankRow {
   std::string_view caption;      // what cmdobshestvo answers
   std::span<const Asset> needs;  // personal items to reach this rank and to keep it
-  std::string_view promotion;    // titled "Повышение", on reaching it
+  std::string_view promotion;    // titled kPromotionTitle, on reaching it
   std::string_view refusal;      // titled "Нет", when an election finds something missing
 };
 

@@ -41,32 +41,63 @@ Outcome buyAsset(GameState& s, Asset a) {
   return Outcome::ok();
 }
 
-std::int64_t saleProceeds(const GameState& s, Asset a) {
-  const std::int64_t paid = s.asset(a).pokupka;
-  return round(static_cast<double>(paid * 50) / 100.0 + static_cast<double>(s.nalichnie)) -
-         s.nalichnie;
+namespace {
+
+// What a sale books, formed wide: half of what was paid back in cash, and
+// the asset's own share taken off each running total.
+struct Sale {
+  std::int64_t cash;
+  std::int64_t property;
+  std::int64_t expense;
+  std::int64_t revenue;
+  std::int64_t limit;
+
+  bool fits() const {
+    return fits32(cash) && fits32(property) && fits32(expense) && fits32(revenue) && fits32(limit);
+  }
+};
+
+Sale saleOf(const GameState& s, Asset a) {
+  const AssetState& owned = s.asset(a);
+  return {
+      .cash = round(static_cast<double>(std::int64_t{owned.pokupka} * 50) / 100.0 +
+                    static_cast<double>(s.nalichnie)),
+      .property = std::int64_t{s.nedvizimost} - owned.pokupka,
+      .expense = std::int64_t{s.rashod} - owned.rashod,
+      .revenue = isBusiness(a) ? std::int64_t{s.dohod} - owned.dohod : s.dohod,
+      .limit = std::int64_t{s.normakredita} - kAssets[index(a)].kredit,
+  };
 }
 
-Outcome sellAsset(GameState& s, Asset a) {
-  const AssetRow& row = kAssets[index(a)];
+// Books a sale, each figure pinned to the money range (a checked sale has
+// nothing to pin).
+void book(GameState& s, Asset a, const Sale& sale) {
   AssetState& owned = s.asset(a);
-  if (owned.est != kTrue) return Outcome::silent();
-  const std::int64_t cash = std::int64_t{s.nalichnie} + saleProceeds(s, a);
-  const std::int64_t property = std::int64_t{s.nedvizimost} - owned.pokupka;
-  const std::int64_t expense = std::int64_t{s.rashod} - owned.rashod;
-  const std::int64_t revenue = isBusiness(a) ? std::int64_t{s.dohod} - owned.dohod : s.dohod;
-  const std::int64_t limit = std::int64_t{s.normakredita} - row.kredit;
-  if (!fits32(cash) || !fits32(property) || !fits32(expense) || !fits32(revenue) || !fits32(limit))
-    return tooLarge();
   // What was paid stays recorded until the next purchase.
   owned.marker = 0;
   owned.est = kFalse;
-  s.nalichnie = static_cast<std::int32_t>(cash);
-  s.nedvizimost = static_cast<std::int32_t>(property);
-  s.rashod = static_cast<std::int32_t>(expense);
-  s.dohod = static_cast<std::int32_t>(revenue);
-  s.normakredita = static_cast<std::int32_t>(limit);
+  s.nalichnie = clamp32(sale.cash);
+  s.nedvizimost = clamp32(sale.property);
+  s.rashod = clamp32(sale.expense);
+  s.dohod = clamp32(sale.revenue);
+  s.normakredita = clamp32(sale.limit);
+}
+
+}  // namespace
+
+std::int64_t saleProceeds(const GameState& s, Asset a) { return saleOf(s, a).cash - s.nalichnie; }
+
+Outcome sellAsset(GameState& s, Asset a) {
+  if (s.asset(a).est != kTrue) return Outcome::silent();
+  const Sale sale = saleOf(s, a);
+  if (!sale.fits()) return tooLarge();
+  book(s, a, sale);
   return Outcome::ok();
+}
+
+void loseAsset(GameState& s, Asset a) {
+  if (s.asset(a).est != kTrue) return;
+  book(s, a, saleOf(s, a));
 }
 
 }  // namespace torgov

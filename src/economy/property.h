@@ -21,4 +21,9 @@ std::int64_t saleProceeds(const GameState& s, Asset a);
 // when nothing is owned; refused when a total would leave the 32-bit range.
 Outcome sellAsset(GameState& s, Asset a);
 
+// A business the season takes (a misfortune): sold as the player's sale
+// sells it, but never refused: a figure that would leave the 32-bit range
+// is pinned to its end. Nothing when nothing is owned.
+void loseAsset(GameState& s, Asset a);
+
 }  // namespace torgov

@@ -49,15 +49,30 @@ Outcome hireStaff(GameState& s, Staff who) {
   return Outcome::ok();
 }
 
-Outcome dismissStaff(GameState& s, Staff who) {
+namespace {
+
+void dismiss(GameState& s, Staff who, std::int64_t expense) {
   StaffState& m = s.member(who);
+  m.marker = 0;
+  m.est = kFalse;
+  s.rashod = clamp32(expense);
+}
+
+}  // namespace
+
+Outcome dismissStaff(GameState& s, Staff who) {
+  const StaffState& m = s.member(who);
   if (m.est != kTrue) return Outcome::silent();
   const std::int64_t expense = std::int64_t{s.rashod} - m.rashod;
   if (!fits32(expense)) return tooLarge();
-  m.marker = 0;
-  m.est = kFalse;
-  s.rashod = static_cast<std::int32_t>(expense);
+  dismiss(s, who, expense);
   return Outcome::ok();
+}
+
+void loseStaff(GameState& s, Staff who) {
+  const StaffState& m = s.member(who);
+  if (m.est != kTrue) return;
+  dismiss(s, who, std::int64_t{s.rashod} - m.rashod);
 }
 
 }  // namespace torgov

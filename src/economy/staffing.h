@@ -23,4 +23,8 @@ Outcome hireStaff(GameState& s, Staff who);
 // is employed.
 Outcome dismissStaff(GameState& s, Staff who);
 
+// A staff member the season kills: dismissed as the player's dismissal
+// does, but never refused: the expense pinned to the 32-bit range.
+void loseStaff(GameState& s, Staff who);
+
 }  // namespace torgov

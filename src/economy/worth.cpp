@@ -7,9 +7,13 @@
 
 namespace torgov {
 
+std::int32_t worthOf(const GameState& s) {
+  return clamp32(std::int64_t{s.nalichnie} + s.nedvizimost + s.bank);
+}
+
 void recountWorth(GameState& s) {
   s.procenti = clamp32(percent(5, s.bank));
-  s.all = clamp32(std::int64_t{s.nalichnie} + s.nedvizimost + s.bank);
+  s.all = worthOf(s);
 }
 
 void proverkagrafik(GameState& s) {

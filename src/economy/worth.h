@@ -8,6 +8,9 @@
 
 namespace torgov {
 
+// The worth (all): cash, property and deposit, pinned to the money range.
+std::int32_t worthOf(const GameState& s);
+
 // The first half of proverka: the deposit's yearly interest (5%) and the
 // worth (cash, property and deposit), both pinned to the money range.
 void recountWorth(GameState& s);

@@ -2,8 +2,10 @@
 // prices and incomes follow from the values (poroverkabirza).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "core/companies.h"
 #include "core/game_state.h"
 #include "core/platform.h"
 
@@ -16,6 +18,8 @@ inline constexpr std::int32_t kJump = 10000000;
 // draws per company in table order, every draw the procedure "cennikbirza".
 // A value may fall below zero: the company is then bankrupt.
 void cennikbirza(GameState& s, Platform& platform);
+// The draws one season's movement takes.
+inline constexpr std::size_t kExchangeDraws = 1 + 2 * kCompanyCount;
 
 // The season income of `pr` percent of a company worth `stoimost`.
 std::int32_t incomeOf(std::int32_t stoimost, std::int64_t pr);

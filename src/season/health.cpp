@@ -49,8 +49,8 @@ void zdorovieDrift(GameState& s, Platform& platform) {
   }
 }
 
-Step proverkanadolgojitie(GameState& s, Platform& platform) {
-  Step step;
+Outcome proverkanadolgojitie(GameState& s, Platform& platform) {
+  Outcome step;
   for (const LongevityRow& row : kLongevity) {
     if (row.zdorovie != s.zdorovie) continue;
     s.brosokzdorovie = draw(platform, row.range, "proverkanadolgojitie");
@@ -65,8 +65,8 @@ Step proverkanadolgojitie(GameState& s, Platform& platform) {
   return step;
 }
 
-Step proverkasmerti(const GameState& s) {
-  Step step;
+Outcome proverkasmerti(const GameState& s) {
+  Outcome step;
   if (s.vozrast >= s.srokjizni)
     return step.say("Смерть", "Вы умерли собственной смертью").end(Ending::smert);
   if (s.vozrast == 121)

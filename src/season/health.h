@@ -5,7 +5,6 @@
 #include "core/game_state.h"
 #include "core/outcome.h"
 #include "core/platform.h"
-#include "season/step.h"
 
 namespace torgov::season {
 
@@ -13,9 +12,9 @@ namespace torgov::season {
 void zdorovieDrift(GameState& s, Platform& platform);
 // The longevity roll (proverkanadolgojitie): good health adds years to the
 // life span, bad health takes them away, the worst may end the life at once.
-Step proverkanadolgojitie(GameState& s, Platform& platform);
+Outcome proverkanadolgojitie(GameState& s, Platform& platform);
 // The deaths of old age and of the road (proverkasmerti).
-Step proverkasmerti(const GameState& s);
+Outcome proverkasmerti(const GameState& s);
 // The emergency hospital: 100000 for two points of health, and a lesson for
 // one who did not need it. Silently refused without the cash.
 inline constexpr std::int64_t kHospital = 100000;

@@ -11,6 +11,7 @@
 
 #include "core/companies.h"
 #include "core/game_state.h"
+#include "core/outcome.h"
 
 namespace torgov {
 
@@ -52,22 +53,6 @@ std::string seasonLabel(std::int16_t god, std::int16_t sezon);
 // The log's items for one season, in the summary's order; a quiet season
 // gives "Весна 1999: без происшествий".
 std::vector<std::string> logItems(const SeasonRecord& r);
-
-// How a game ended, as the hall of fame says it.
-enum class Ending : std::uint8_t { pobeda, bankrotstvo, smert, vyhod };
-constexpr std::string_view endingName(Ending e) {
-  switch (e) {
-    case Ending::pobeda:
-      return "победа";
-    case Ending::bankrotstvo:
-      return "банкротство";
-    case Ending::smert:
-      return "смерть";
-    case Ending::vyhod:
-      return "выход";
-  }
-  return {};
-}
 
 // One finished game in the hall of fame.
 struct GameRecord {

@@ -104,8 +104,8 @@ void reportDeath(GameState& s, const StaffLoss& death) {
   s.tekstsmerti = std::string(death.text);
 }
 
-Step pizdelka(GameState& s, Platform& platform) {
-  Step step;
+Outcome pizdelka(GameState& s, Platform& platform) {
+  Outcome step;
   s.brosokdraka = draw(platform, 40 - 5 * std::int32_t{s.sloznost}, "pizdelka");
   for (const StreetRow& row : kStreet) {
     if (row.draw != s.brosokdraka) continue;

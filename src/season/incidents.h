@@ -7,9 +7,9 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/outcome.h"
 #include "core/platform.h"
 #include "core/staff.h"
-#include "season/step.h"
 
 namespace torgov::season {
 
@@ -24,9 +24,9 @@ struct StaffLoss {
   std::string_view text;
 };
 
-// What sluchai drew. The bank's robbery is done already; the lost business
-// is sold and the lost staff member dismissed by the main window, the
-// ordinary way, and each is reported only if it really went.
+// What sluchai drew. The bank's robbery is done already; the season then
+// takes the lost business and the lost staff member with all their
+// bookings (loseAsset, loseStaff) and reports each.
 struct Misfortunes {
   std::optional<BusinessLoss> loss;
   std::optional<StaffLoss> death;
@@ -41,6 +41,6 @@ void reportDeath(GameState& s, const StaffLoss& death);
 
 // The street (pizdelka): a fight costs health, a theft cash. A fight at the
 // lowest health ends the game.
-Step pizdelka(GameState& s, Platform& platform);
+Outcome pizdelka(GameState& s, Platform& platform);
 
 }  // namespace torgov::season

@@ -5,6 +5,7 @@
 
 #include "core/companies.h"
 #include "core/numbers.h"
+#include "economy/worth.h"
 
 namespace torgov {
 
@@ -30,10 +31,9 @@ void startingFigures(GameState& s) {
   s.nalichnie = 100000;
   s.nedvizimost = 0;
   s.bank = 0;
-  s.procenti = clamp32(percent(5, s.bank));
   s.kredit = 0;
   s.rabocii = 0;
-  s.all = clamp32(std::int64_t{s.nalichnie} + s.nedvizimost + s.bank);
+  recountWorth(s);
 }
 
 void kodi(GameState& s) {

@@ -1,11 +1,18 @@
 #include "season/news.h"
 
 #include "core/draw.h"
+#include "core/numbers.h"
 
 namespace torgov::season {
 
 std::vector<std::string> proverkapogoda(GameState& s, Platform& platform) {
   std::vector<std::string> lines;
+  proverkapogoda(s, platform, lines);
+  return lines;
+}
+
+void proverkapogoda(GameState& s, Platform& platform, std::vector<std::string>& lines) {
+  const std::size_t before = lines.size();
   // The season's incidents come first, each reported once.
   if (s.ograblenie == kTrue) {
     lines.push_back(s.tekstograblenia);
@@ -27,7 +34,8 @@ std::vector<std::string> proverkapogoda(GameState& s, Platform& platform) {
     s.company(item.company).novost = item.grade;
     lines.emplace_back(item.text);
   }
-  return lines;
+  s.nomerstroki =
+      clamp16(std::int64_t{s.nomerstroki} + static_cast<std::int64_t>(lines.size() - before));
 }
 
 }  // namespace torgov::season

@@ -39,7 +39,7 @@ inline constexpr std::int16_t kNewsRange = 150;  // a draw is round(r * 150)
 
 // One row a line, as the table reads.
 // clang-format off
-inline constexpr std::array<NewsItem, 50> kNews{{
+inline constexpr auto kNews = std::to_array<NewsItem>({
     {.company = Company::oil, .grade = 5, .draws = numbers({53}), .text = "RussianOIL - Кто-то скупил слишком много нефти и не заплатил за неё"},
     {.company = Company::oil, .grade = 4, .draws = numbers({20, 52}), .text = "RussianOIL - Одна из добывающих станций закрыта - компания несёт убытки"},
     {.company = Company::oil, .grade = 3, .draws = numbers({21, 64, 149}), .text = "RussianOIL - Акции дешевеют из-за плохого качества нефти"},
@@ -90,14 +90,37 @@ inline constexpr std::array<NewsItem, 50> kNews{{
     {.company = Company::misumi, .grade = 3, .draws = numbers({48, 78, 134}), .text = "Misumi - Акции дешевеют из-за плохой репутации"},
     {.company = Company::misumi, .grade = 2, .draws = numbers({18, 63, 127, 135}), .text = "Misumi - Цены на акции резко упали"},
     {.company = Company::misumi, .grade = 1, .draws = numbers({79, 90, 102, 136, 137}), .text = "Misumi - Цены на акции снижаются"},
-}};
+});
 // clang-format on
+
+// The most items a single draw brings (a number may be shared by items).
+constexpr std::size_t mostItemsOfOneDraw() {
+  std::size_t most = 0;
+  for (std::int16_t n = 0; n <= kNewsRange; ++n) {
+    std::size_t count = 0;
+    for (const NewsItem& item : kNews) count += item.matches(n) ? 1 : 0;
+    if (count > most) most = count;
+  }
+  return most;
+}
 
 namespace season {
 
+// A season draws its news three times.
+inline constexpr int kNewsDraws = 3;
+// The incidents a season may report above its news: the bank robbed, a
+// business lost, a staff member lost.
+inline constexpr std::size_t kIncidentLines = 3;
+// The longest summary a season can write.
+inline constexpr std::size_t kSummaryLines =
+    kIncidentLines + static_cast<std::size_t>(kNewsDraws) * mostItemsOfOneDraw();
+
 // A season's news draw (proverkapogoda): the lines it brings to the season
 // summary, the season's incident lines first, and the grades it leaves.
+// The summary's cursor (nomerstroki) moves past every line.
 std::vector<std::string> proverkapogoda(GameState& s, Platform& platform);
+// The same draw, its lines written below those already in `summary`.
+void proverkapogoda(GameState& s, Platform& platform, std::vector<std::string>& summary);
 
 }  // namespace season
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/numbers.h"
-#include "season/rules.h"
+#include "economy/worth.h"
+#include "season/help_text.h"
 
 namespace torgov::season {
 
@@ -18,8 +19,8 @@ void startSeason(GameState& s) {
   for (CompanyState& c : s.companies) c.novost = 0;
 }
 
-Step novyigod(GameState& s) {
-  Step step;
+Outcome novyigod(GameState& s) {
+  Outcome step;
   s.sezon = 1;
   s.god = clamp16(std::int64_t{s.god} + 1);
   s.vozrast = clamp16(std::int64_t{s.vozrast} + 1);
@@ -35,7 +36,7 @@ Step novyigod(GameState& s) {
 
 void yearInterest(GameState& s) {
   s.bank = clamp32(std::int64_t{s.bank} + s.procenti);
-  s.all = clamp32(std::int64_t{s.nedvizimost} + s.nalichnie + s.bank);
+  s.all = worthOf(s);
 }
 
 std::int64_t shareIncome(const GameState& s) {
@@ -62,8 +63,8 @@ void loanGrows(GameState& s) {
                      static_cast<double>(s.kredit));
 }
 
-Step endgame(const GameState& s) {
-  Step step;
+Outcome endgame(const GameState& s) {
+  Outcome step;
   if (s.vershina != kTrue || s.all < kWinningWorth) return step;
   step.say("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
   step.say("Шлите", std::string("Присылайте свои пожелания по E-mail'у ") + kContact);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
-#include "season/step.h"
+#include "core/outcome.h"
 
 namespace torgov::season {
 
@@ -23,7 +23,7 @@ std::int64_t yearsBeforeBankruptcy(const GameState& s);
 
 // The year's end (novyigod): the calendar, the age, the bank's patience with
 // a debt and the elections' clock. Ends the game for a bankrupt.
-Step novyigod(GameState& s);
+Outcome novyigod(GameState& s);
 // The deposit's yearly interest at the year's end, and the worth it makes.
 void yearInterest(GameState& s);
 
@@ -39,6 +39,6 @@ void seasonMoney(GameState& s);
 void loanGrows(GameState& s);
 
 // The game is won (endgame): the top rank reached once and the worth.
-Step endgame(const GameState& s);
+Outcome endgame(const GameState& s);
 
 }  // namespace torgov::season

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/window.h"
+#include "season/news.h"
 
 namespace torgov {
 
@@ -13,6 +14,8 @@ class et : public Window {
   // A season writes at most three incident lines and two news lines in each
   // of its three draws: nine lines, every one of them shown.
   static constexpr std::size_t kLines = 9;
+  static_assert(kLines >= season::kSummaryLines,
+                "the news table can write a longer summary than the summary window shows");
 
   explicit et(Program& program);
 

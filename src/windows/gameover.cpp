@@ -2,7 +2,7 @@
 
 #include "core/numbers.h"
 #include "economy/career.h"
-#include "season/rules.h"
+#include "season/help_text.h"
 #include "windows/istoria.h"
 #include "windows/program.h"
 #include "windows/rekordy.h"

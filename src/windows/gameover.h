@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/window.h"
+#include "season/help_text.h"
 #include "season/history.h"
-#include "season/rules.h"
 
 namespace torgov {
 

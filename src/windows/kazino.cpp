@@ -107,8 +107,7 @@ void kazino::showTips() {
 }
 
 void kazino::tell(const Outcome& outcome) {
-  for (const Message& m : outcome.messages)
-    program().platform().messageBox(m.title, m.text, Icon::Information);
+  show(program().platform(), outcome.messages);
 }
 
 void kazino::Command_Click(Lot lot) {

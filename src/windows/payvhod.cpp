@@ -17,9 +17,7 @@ payvhod::payvhod(Program& program) : Window(program, std::string(kName), "Вхо
 }
 
 bool payvhod::opens(const Outcome& outcome) {
-  for (const Message& m : outcome.messages)
-    program().platform().messageBox(m.title, m.text, Icon::Information);
-  return outcome.done;
+  return tell(program().platform(), outcome);
 }
 
 void payvhod::cmdpay_Click() {
@@ -50,23 +48,6 @@ void payvhod::cmdexit_Click() {
 std::optional<VarRef> payvhod::variable(std::string_view name) {
   if (name == "dengi") return VarRef{.type = VarType::I32, .i32 = &dengi};
   return std::nullopt;
-}
-
-void Torgov::showCash() {
-  txtnalichnie.setText(num(s.nalichnie));
-  showTips();
-}
-
-void Torgov::cmdkazino_Click() {
-  Program& p = program();
-  p.platform().showModal(p.open<payvhod>());
-  // Whatever way the visit ended, the casino is gone and the cash it left is
-  // in the state and the cash box.
-  if (Window* tables = p.window(kazino::kName)) p.unload(*tables);
-  // The whole panel follows the cash, as after any other deal: the worth the
-  // next season judges (the win, the year's history) is the one after the
-  // visit, not before it.
-  proverka();
 }
 
 }  // namespace torgov

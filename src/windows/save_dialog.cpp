@@ -223,17 +223,4 @@ void savegame::close() {
   program().unload(*this);
 }
 
-void Torgov::cmdsave_Click() {
-  s.rezimsave = kTrue;
-  s.rezimload = kFalse;
-  program().platform().showModal(program().open<savegame>());
-}
-
-void Torgov::cmdload_Click() {
-  if (!mayLeaveGame()) return;
-  s.rezimload = kTrue;
-  s.rezimsave = kFalse;
-  program().platform().showModal(program().open<savegame>());
-}
-
 }  // namespace torgov

@@ -205,11 +205,15 @@ bool Torgov::mayLeaveGame() {
 
 void Torgov::proverka() {
   recountWorth(s);
+  showStatus(s);
+}
+
+void Torgov::showStatus(const GameState& state) {
   for (const StatusRow& row : kStatusPanel) {
     if (row.text == nullptr) continue;
     Control& box = statusBox(row.id);
-    box.setText(row.text(s));
-    box.setWarning(row.warn != nullptr && row.warn(s));
+    box.setText(row.text(state));
+    box.setWarning(row.warn != nullptr && row.warn(state));
   }
   showTips();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/assets.h"
 #include "core/companies.h"
@@ -25,7 +26,7 @@ namespace torgov {
 
 class Program;
 namespace season {
-struct Step;
+struct SeasonReport;
 }  // namespace season
 
 class Torgov : public Window {
@@ -66,23 +67,12 @@ class Torgov : public Window {
   void cmdkreditp_Click(std::size_t row);
   void cmdkreditm_Click(std::size_t row);
   void cmdnormakredita_Click();
-  // The career ladder and the season's rank re-check.
+  // The career ladder.
   void cmdup_Click();
   void cmdobshestvo_Click();
-  void proverkapolozenia();
-  // The season turn and what it calls; the season's rules (src/season) say
-  // what happened, these show it. A procedure that opened the game-over
-  // window returns true, and the turn stops there.
+  // The season turn: the rules play it and return what happened
+  // (src/season/play.h); the window plays the report back.
   void cmdendturn_Click();
-  bool novyigod();
-  // Sells the lost business and dismisses the dead through their boxes.
-  void sluchai();
-  bool pizdelka();
-  bool proverkanadolgojitie();
-  bool proverkasmerti();
-  bool endgame();
-  // Writes the season's incident and news lines into the summary.
-  void proverkapogoda();
   // The game ends: a game that counts (won, lost, or left after a season)
   // joins the hall of fame with its final figures, then the game-over
   // window opens.
@@ -207,6 +197,9 @@ class Torgov : public Window {
   void showTips();
   // Shows a rule's messages in order; true when the action happened.
   bool tell(const Outcome& outcome);
+  // Every status box but the difficulty shows `state` (the game's own, or
+  // the game as it stood at a moment of the season being played back).
+  void showStatus(const GameState& state);
   // The refreshes of the price boxes and of the exchange boxes.
   void showPrices();
   void showBirza();
@@ -217,11 +210,14 @@ class Torgov : public Window {
   // owned; a player's tick on something not owned is cleared again.
   bool boxAsksToSell(Control& box, Flag est);
   void showStaffButtons(Staff who, bool visible);
-  // Shows a season step's messages, and opens the game-over window when the
-  // game ended with them; true then.
-  bool tell(const season::Step& step);
-  // Writes the next line of the season summary.
-  void writeLine(std::string text);
+  // A season's report played back: the messages and the panel's moments
+  // before the summary; the summary itself; a season that ended the game.
+  void showBeats(const season::SeasonReport& report);
+  void showSummary(const std::vector<std::string>& lines);
+  void endedBySeason(season::SeasonReport&& report);
+  // The journal of the season the report closed, with what happened since
+  // the last turn first.
+  std::vector<std::string> journalOf(season::SeasonReport&& report);
   std::array<StatusControls, kStatusLineCount> makeStatusPanel();
   // cmd<stem>, chk<stem> and the price box, in this order.
   OwnedControls makeOwnedRow(std::string_view stem, std::string_view caption, std::string priceBox);
@@ -234,6 +230,9 @@ class Torgov : public Window {
   // A season turn was played to its end in this game since it began or was
   // loaded: leaving it now leaves a game worth remembering.
   bool seasonPlayed_ = false;
+  // Events between two turns (a promotion) that the next turn's journal
+  // files under the season they happened in.
+  std::vector<std::string> journalAhead_;
 };
 
 }  // namespace torgov

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "persistence/save_text.h"
 #include "windows/program.h"
+#include "windows/save_dialog.h"
 #include "windows/torgov.h"
 
 namespace torgov {
@@ -18,6 +19,19 @@ std::string fileName(const std::string& path) {
 }
 
 }  // namespace
+
+void Torgov::cmdsave_Click() {
+  s.rezimsave = kTrue;
+  s.rezimload = kFalse;
+  program().platform().showModal(program().open<savegame>());
+}
+
+void Torgov::cmdload_Click() {
+  if (!mayLeaveGame()) return;
+  s.rezimload = kTrue;
+  s.rezimsave = kFalse;
+  program().platform().showModal(program().open<savegame>());
+}
 
 bool Torgov::bizsavegame() {
   const std::string path = s.failsave + ".trg";
@@ -54,6 +68,8 @@ bool Torgov::bizloadgame() {
   // The game in play is now the one in the file: nothing of it is unsaved.
   s.nesohraneno = kFalse;
   seasonPlayed_ = false;
+  // What happened since the last turn belongs to the game left behind.
+  journalAhead_.clear();
   program().gameLoaded(bytes);
   // The boxes follow what is owned; a box ticked on an owned thing sells nothing.
   for (const AssetRow& row : kAssets) syncAsset(row.id);

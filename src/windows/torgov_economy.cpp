@@ -8,6 +8,7 @@
 #include "economy/prices.h"
 #include "economy/property.h"
 #include "economy/staffing.h"
+#include "season/play.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -18,8 +19,7 @@ void Torgov::inform(std::string_view title, std::string_view text) {
 }
 
 bool Torgov::tell(const Outcome& outcome) {
-  for (const Message& m : outcome.messages) inform(m.title, m.text);
-  return outcome.done;
+  return torgov::tell(program().platform(), outcome);
 }
 
 // ---- the price list -------------------------------------------------------
@@ -57,9 +57,9 @@ bool Torgov::boxAsksToSell(Control& box, Flag est) {
     if (box.clickedByPlayer() && box.value() != 0) box.setValue(0);
     return false;
   }
-  // Only a cleared box sells: the player's untick, or the season's forced
-  // sale or a death clearing it. A tick on something owned is the box
-  // catching up.
+  // Only a cleared box sells: the player's untick. A tick on something
+  // owned is the box catching up (a season's loss is sold by the rules and
+  // the box only follows).
   return box.value() == 0;
 }
 
@@ -132,15 +132,16 @@ void Torgov::cmdnormakredita_Click() {
 
 // A new rank shows on the status panel at once.
 void Torgov::cmdup_Click() {
-  if (tell(election(s))) proverka();
+  const Outcome held = election(s);
+  // A promotion is an event of the season it is won in: the next turn's
+  // journal files it there.
+  for (const Message& m : held.messages)
+    if (m.title == kPromotionTitle) journalAhead_.push_back(season::journalItem(m));
+  if (tell(held)) proverka();
 }
 
 void Torgov::cmdobshestvo_Click() {
   tell(rankNote(s));
-}
-
-void Torgov::proverkapolozenia() {
-  torgov::proverkapolozenia(s);
 }
 
 }  // namespace torgov

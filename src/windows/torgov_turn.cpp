@@ -1,16 +1,16 @@
-// One season: the calendar, the year's end, the misfortunes, the money, the
-// deaths, the summary, and the new prices. The first ending stops the turn.
+// One season: the rules play it (src/season/play.h) and the main window plays
+// their report back: the messages and the status panel's moments, then the
+// summary, then the boxes of the new season. The first ending stops the turn.
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/numbers.h"
 #include "economy/worth.h"
-#include "season/health.h"
 #include "season/history.h"
-#include "season/step.h"
-#include "season/turn.h"
+#include "season/play.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
 #include "windows/istoria.h"
@@ -42,62 +42,60 @@ std::optional<Ending> Torgov::leaving() const {
   return Ending::vyhod;
 }
 
-bool Torgov::tell(const season::Step& step) {
-  for (const Message& m : step.messages) inform(m.title, m.text);
-  if (step.over()) openGameover(step.ending);
-  return step.over();
-}
-
-bool Torgov::endgame() {
-  return tell(season::endgame(s));
-}
-
-bool Torgov::novyigod() {
-  if (tell(season::novyigod(s))) return true;
-  proverkagrafik(s);
-  season::yearInterest(s);
-  proverka();
-  return false;
-}
-
 void Torgov::cmdendturn_Click() {
-  // The history files this turn under the season it closes.
-  const std::int16_t closedGod = s.god;
-  const std::int16_t closedSezon = s.sezon;
-  if (season::nextSeason(s) && novyigod()) return;
-  season::startSeason(s);
-  proverkapolozenia();
-  season::zdorovieDrift(s, program().platform());
-  sluchai();
-  if (s.member(Staff::ohrana).est != kTrue && pizdelka()) return;
-  if (proverkanadolgojitie()) return;
-  season::seasonMoney(s);
-  if (proverkasmerti()) return;
-  if (endgame()) return;
+  Program& p = program();
+  season::SeasonReport report = season::playSeason(s, p.platform());
+  showBeats(report);
+  if (report.ending) return endedBySeason(std::move(report));
+  showSummary(report.lines);
+  season::closeSeason(s, p.platform());
+  showBirza();
+  showPrices();
+  showStatus(s);
+  seasonPlayed_ = true;
+  p.seasonEnded(recordSeason(s, report.god, report.sezon, journalOf(std::move(report))));
+}
 
+void Torgov::showBeats(const season::SeasonReport& report) {
+  Platform& platform = program().platform();
+  for (const season::Beat& beat : report.beats) {
+    if (const auto* m = std::get_if<Message>(&beat)) {
+      show(platform, *m);
+      continue;
+    }
+    const auto& moment = std::get<season::PanelMoment>(beat);
+    if (moment.lost) syncAsset(*moment.lost);
+    if (moment.dismissed) syncStaff(*moment.dismissed);
+    showStatus(moment.state);
+  }
+}
+
+void Torgov::showSummary(const std::vector<std::string>& lines) {
   Program& p = program();
   et& summary = p.open<et>();
-  p.platform().showModeless(summary);
-  p.platform().hide(summary);
-  s.nomerstroki = 0;
-  proverkapogoda();
-  proverkapogoda();
-  proverkapogoda();
-  std::vector<std::string> lines;
-  for (const Control* line : summary.t)
-    if (!line->text().empty()) lines.push_back(line->text());
+  for (std::size_t i = 0; i < lines.size() && i < et::kLines; ++i) summary.t[i]->setText(lines[i]);
   p.platform().showModal(summary);
+}
 
-  cennikbirza();
-  poroverkabirza();
-  season::plusdohod(s);
-  cennik();
-  season::loanGrows(s);
-  proverka();
-  // A season ended within the game: there is play to lose now.
-  s.nesohraneno = kTrue;
-  seasonPlayed_ = true;
-  p.seasonEnded(recordSeason(s, closedGod, closedSezon, std::move(lines)));
+std::vector<std::string> Torgov::journalOf(season::SeasonReport&& report) {
+  // What happened between the seasons comes first: it happened first.
+  std::vector<std::string> items = std::move(journalAhead_);
+  journalAhead_.clear();
+  season::journal(std::move(report), items);
+  return items;
+}
+
+void Torgov::endedBySeason(season::SeasonReport&& report) {
+  Program& p = program();
+  const std::optional<Ending> how = report.ending;
+  const std::int16_t god = report.god;
+  const std::int16_t sezon = report.sezon;
+  // The last season is journalled with its ending, but never autosaved:
+  // a game the rules ended is not one to continue.
+  recountWorth(s);
+  p.chronicle().seasonEnded(recordSeason(s, god, sezon, journalOf(std::move(report))));
+  if (istoria* shown = p.find<istoria>()) shown->refresh();
+  openGameover(how);
 }
 
 void Torgov::cmdexit_Click() {

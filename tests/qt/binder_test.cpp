@@ -343,6 +343,8 @@ void BinderTest::recordsTableSortsByItsHeaders() {
   for (const Past& past : {Past{"Борис", 700}, Past{"Анна", 9000000}, Past{"Вера", 12000}}) {
     s.imia = past.imia;
     s.all = past.all;
+    // Each a game of its own: a game keeps one row.
+    game.program.chronicle().gameStarted();
     game.program.chronicle().gameEnded(s, Ending::vyhod);
   }
   rekordy& records = game.program.open<rekordy>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "exchange/market.h"
 #include "fake_platform.h"
@@ -22,8 +23,8 @@ class Exchange : public test::StartedGame {
   }
   void moveSeason() {
     cennikbirza(state(), platform);
-    EXPECT_TRUE(platform.rng.empty()) << "a season's movement takes 21 draws";
-    EXPECT_EQ(platform.draws.size(), 21u);
+    EXPECT_TRUE(platform.rng.empty()) << "a season's movement takes a jump and two per company";
+    EXPECT_EQ(platform.draws.size(), kExchangeDraws);
     EXPECT_EQ(platform.reseeds, 1);
   }
   GameState& state() { return program.state(); }
@@ -37,8 +38,9 @@ class Exchange : public test::StartedGame {
 };
 
 TEST_F(Exchange, ANewGameStartsAtTheListedValues) {
-  const std::int32_t start[] = {5000000, 4000000, 5000000, 3000000, 3500000,
-                                750000,  2750000, 500000,  1000000, 2500000};
+  const std::vector<std::int32_t> start{5000000, 4000000, 5000000, 3000000, 3500000,
+                                        750000,  2750000, 500000,  1000000, 2500000};
+  ASSERT_EQ(start.size(), kCompanyCount) << "one listed value per company";
   for (std::size_t k = 0; k < kCompanyCount; ++k) {
     EXPECT_EQ(state().companies[k].stoimost, start[k]) << kCompanies[k].stem;
     EXPECT_EQ(state().companies[k].pr, 0);
@@ -51,8 +53,9 @@ TEST_F(Exchange, AnAverageSeasonRisesByHalfTheScaleLessTheDifficulty) {
   queueSeason(0.0f, 0.5f, 0.5f);
   moveSeason();
   // start + A / 2 - 50000 for each company.
-  const std::int32_t expected[] = {5200000, 4150000, 5220000, 3150000, 3600000,
-                                   800000,  2880000, 580000,  1080000, 2610000};
+  const std::vector<std::int32_t> expected{5200000, 4150000, 5220000, 3150000, 3600000,
+                                           800000,  2880000, 580000,  1080000, 2610000};
+  ASSERT_EQ(expected.size(), kCompanyCount) << "one value per company";
   for (std::size_t k = 0; k < kCompanyCount; ++k)
     EXPECT_EQ(state().companies[k].stoimost, expected[k]) << kCompanies[k].stem;
 }

@@ -155,6 +155,7 @@ TEST_F(MainWindow, EveryAssetRowHasItsControls) {
       "txtcenahotel5", "txtcenaairporta",    "txtcenafabriki", "txtcenazavoda", "txtcenamotocikl",
       "txtcenacar",    "txtcenahome",        "txtcenawilla",   "txtcenaair",    "txtcenacastle"};
   static_assert(std::size(captions) == kAssetCount);
+  static_assert(std::size(priceBoxes) == kAssetCount);
   for (std::size_t i = 0; i < kAssetCount; ++i) {
     const std::string stem(kAssets[i].stem);
     SCOPED_TRACE(stem);

@@ -19,6 +19,11 @@ struct PriceRow {
   bool byYear;
 };
 
+// The price list has nineteen prices: a fact of the rules the game's own
+// count is checked against.
+constexpr std::size_t kPricesOfTheRules = 19;
+static_assert(kPriceDraws == kPricesOfTheRules, "the price list draws one value per price");
+
 // The price list in drawing order, as the game describes it.
 const PriceRow kRows[] = {
     {"cenarabochego", 1000, 1000, -1500, true}, {"cenavrach", 1000, 15000, -1500, true},
@@ -32,6 +37,8 @@ const PriceRow kRows[] = {
     {"cenawilla", 20000, 200000, 0, false},     {"cenaair", 50000, 500000, 0, false},
     {"cenacastle", 200000, 1000000, 0, false},
 };
+
+static_assert(std::size(kRows) == kPricesOfTheRules);
 
 std::int64_t yearTerm(const PriceRow& row, std::int16_t god) {
   return row.byYear ? god + row.yearOffset : 0;
@@ -78,11 +85,12 @@ TEST_F(PriceListChecks, DrawsFollowTheListOrder) {
   state().god = 2003;
   // Distinct values, exact in single precision, one per row.
   std::vector<float> rs;
-  for (int i = 0; i < 19; ++i) rs.push_back(static_cast<float>(i + 1) / 32.0f);
+  for (std::size_t i = 0; i < kPricesOfTheRules; ++i)
+    rs.push_back(static_cast<float>(i + 1) / 32.0f);
   platform.rng.assign(rs.begin(), rs.end());
   game().cennik();
   EXPECT_TRUE(platform.rng.empty());
-  EXPECT_EQ(platform.draws.size(), 19u);
+  EXPECT_EQ(platform.draws.size(), kPricesOfTheRules);
   EXPECT_EQ(platform.reseeds, 1);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const PriceRow& row = kRows[i];

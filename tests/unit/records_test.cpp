@@ -20,7 +20,7 @@ TEST(GameEndings, EachRuleThatEndsTheGameNamesHow) {
     const char* what;
     std::function<void(GameState&)> setUp;
     std::vector<float> draws;
-    std::function<season::Step(GameState&, Platform&)> rule;
+    std::function<Outcome(GameState&, Platform&)> rule;
     std::optional<Ending> ending;
   };
   const auto yearEnd = [](GameState& s, Platform&) { return season::novyigod(s); };
@@ -80,7 +80,7 @@ TEST(GameEndings, EachRuleThatEndsTheGameNamesHow) {
     GameState s;
     s.srokjizni = 100;
     c.setUp(s);
-    const season::Step step = c.rule(s, platform);
+    const Outcome step = c.rule(s, platform);
     EXPECT_EQ(step.ending, c.ending);
     EXPECT_EQ(step.over(), c.ending.has_value());
     EXPECT_TRUE(platform.rng.empty());

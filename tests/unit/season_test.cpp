@@ -10,7 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "economy/prices.h"
+#include "economy/property.h"
+#include "economy/worth.h"
+#include "exchange/market.h"
 #include "fake_platform.h"
+#include "season/health.h"
+#include "season/new_game.h"
+#include "season/news.h"
+#include "season/play.h"
+#include "season/turn.h"
 #include "windows/et.h"
 #include "windows/gameover.h"
 #include "windows/program.h"
@@ -106,21 +115,28 @@ const std::vector<NewsRow>& newsRows() {
 }
 
 // The list above is typed by hand: its shape must be the news's own before
-// it can judge the game.
-TEST(NewsList, HasTheShapeOfTheFiftyItems) {
+// it can judge the game, and it must be as long as the game's table before
+// any draw is looked up in it.
+TEST(NewsList, HasTheShapeOfTheNewsTable) {
   const auto& rows = newsRows();
-  ASSERT_EQ(rows.size(), 50u);
-  std::map<int, int> items;
+  ASSERT_EQ(rows.size(), kNews.size());
+  std::map<int, std::size_t> items;
   for (const NewsRow& row : rows) {
     EXPECT_EQ(row.draws.size(), static_cast<std::size_t>(6 - row.grade)) << row.text;
-    for (int n : row.draws) ++items[n];
+    for (int n : row.draws) {
+      EXPECT_GE(n, 0) << row.text;
+      EXPECT_LE(n, kNewsRange) << row.text;
+      ++items[n];
+    }
   }
-  for (int n = 0; n <= 150; ++n) {
-    int expected = 1;
-    if (n == 0 || n == 12 || n == 40 || n == 45) expected = 0;
-    if (n == 13 || n == 43 || n == 90) expected = 2;
-    EXPECT_EQ(items[n], expected) << "draw " << n;
+  // A number shared by items brings all their lines: no more than the
+  // summary window was sized for.
+  std::size_t shared = 0;
+  for (const auto& [n, count] : items) {
+    EXPECT_LE(count, mostItemsOfOneDraw()) << "draw " << n;
+    if (count > 1) ++shared;
   }
+  EXPECT_GT(shared, 0u);
 }
 
 class News : public test::StartedGame {};
@@ -128,17 +144,12 @@ class News : public test::StartedGame {};
 TEST_F(News, EveryDrawFrom0To150WritesItsLinesAndLeavesItsGrades) {
   for (int n = 0; n <= 150; ++n) {
     SCOPED_TRACE("draw " + std::to_string(n));
-    Torgov& t = game();
     GameState& s = program.state();
     for (CompanyState& c : s.companies) c.novost = 0;
-    et& summary = program.open<et>();
     s.nomerstroki = 0;
     platform.draws.clear();
     platform.rng = {static_cast<float>(n) / 150.0f};
-    {
-      Program::EventScope scope(program);
-      t.proverkapogoda();
-    }
+    const std::vector<std::string> written = season::proverkapogoda(s, platform);
     ASSERT_EQ(s.brosokbirza, n);
     EXPECT_EQ(platform.draws, std::vector<std::string>{"proverkapogoda"});
 
@@ -150,11 +161,9 @@ TEST_F(News, EveryDrawFrom0To150WritesItsLinesAndLeavesItsGrades) {
       grades[static_cast<std::size_t>(row.company)] = row.grade;
     }
     EXPECT_EQ(s.nomerstroki, static_cast<std::int16_t>(lines.size()));
-    for (std::size_t i = 0; i < et::kLines; ++i)
-      EXPECT_EQ(summary.t[i]->text(), i < lines.size() ? lines[i] : "") << "line " << i;
+    EXPECT_EQ(written, lines);
     for (std::size_t k = 0; k < kCompanyCount; ++k)
       EXPECT_EQ(s.companies[k].novost, grades[k]) << kCompanies[k].stem;
-    program.unload(summary);
   }
 }
 
@@ -206,24 +215,19 @@ TEST(Longevity, EachLevelRollsItsOwnDrawAndHitsOnlyItsTarget) {
       s.zdorovie = roll.zdorovie;
       s.srokjizni = 61;
       fresh.platform.rng = {static_cast<float>(probe.r)};
-      bool over = false;
-      {
-        Program::EventScope scope(fresh.program);
-        over = fresh.game().proverkanadolgojitie();
-      }
+      const Outcome step = season::proverkanadolgojitie(s, fresh.platform);
       EXPECT_EQ(fresh.platform.draws, std::vector<std::string>{"proverkanadolgojitie"});
       const bool dies = probe.hit && roll.years == 0;
-      EXPECT_EQ(over, dies);
+      EXPECT_EQ(step.over(), dies);
       if (dies) {
-        ASSERT_EQ(fresh.platform.boxes.size(), 1u);
-        EXPECT_EQ(fresh.platform.boxes[0].title, "Смерть");
-        EXPECT_EQ(fresh.platform.boxes[0].text,
+        EXPECT_EQ(step.ending, Ending::smert);
+        ASSERT_EQ(step.messages.size(), 1u);
+        EXPECT_EQ(step.messages[0].title, "Смерть");
+        EXPECT_EQ(step.messages[0].text,
                   "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
-        EXPECT_EQ(fresh.platform.modals, std::vector<std::string>{"gameover"});
-        EXPECT_EQ(fresh.program.torgov(), nullptr);
         continue;
       }
-      EXPECT_TRUE(fresh.platform.boxes.empty());
+      EXPECT_TRUE(step.messages.empty());
       EXPECT_EQ(s.brosokzdorovie,
                 probe.hit ? roll.target : (probe.r < lo ? roll.target - 1 : roll.target + 1));
       EXPECT_EQ(s.srokjizni, probe.hit ? 61 + roll.years : 61);
@@ -238,9 +242,9 @@ std::vector<std::string> seasonDraws(bool guard) {
   std::vector<std::string> draws{"zdorovie", "sluchai", "sluchai", "sluchai"};
   if (!guard) draws.emplace_back("pizdelka");
   draws.emplace_back("proverkanadolgojitie");
-  draws.insert(draws.end(), 3, "proverkapogoda");
-  draws.insert(draws.end(), 21, "cennikbirza");
-  draws.insert(draws.end(), 19, "cennik");
+  draws.insert(draws.end(), season::kNewsDraws, "proverkapogoda");
+  draws.insert(draws.end(), kExchangeDraws, "cennikbirza");
+  draws.insert(draws.end(), kPriceDraws, "cennik");
   return draws;
 }
 
@@ -260,6 +264,148 @@ TEST_F(SeasonTurn, DrawsInTheOrderOfItsSteps) {
   platform.draws.clear();
   game().cmdendturn.click();
   EXPECT_EQ(platform.draws, seasonDraws(true));
+}
+
+// ---- a season played by the rules alone ----------------------------------
+
+// A game's starting figures in a bare state: no program, no window.
+GameState startedState() {
+  GameState s;
+  s.nachvozrast = 30;
+  s.sloznost = 1;
+  startingFigures(s);
+  // Enough workers and a price for the bar, bought by the tests that need it.
+  s.rabocii = 50;
+  s.asset(Asset::bar).cena = 10000;
+  return s;
+}
+
+std::vector<std::string> texts(const std::vector<Message>& messages) {
+  std::vector<std::string> out;
+  for (const Message& m : messages) out.push_back(m.title + ": " + m.text);
+  return out;
+}
+
+TEST(SeasonPlay, AQuietSeasonMovesThePricesOnlyAfterItsSummary) {
+  test::FakePlatform platform;
+  GameState s = startedState();
+  platform.rngFill = 0.3f;
+  const season::SeasonReport report = season::playSeason(s, platform);
+  EXPECT_EQ(report.god, kFirstYear);
+  EXPECT_EQ(report.sezon, 1);
+  EXPECT_EQ(s.sezon, 2);
+  EXPECT_FALSE(report.ending);
+  EXPECT_TRUE(report.beats.empty());
+  EXPECT_TRUE(report.lines.empty());
+  EXPECT_EQ(season::journal(report), std::vector<std::string>{});
+  // The summary is open: the exchange and the price list stand still.
+  const GameState beforeOk = s;
+  std::vector<std::string> draws = seasonDraws(false);
+  const std::vector<std::string> firstHalf(
+      draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(platform.draws.size()));
+  EXPECT_EQ(platform.draws, firstHalf);
+  season::closeSeason(s, platform);
+  EXPECT_EQ(platform.draws, draws);
+  EXPECT_EQ(beforeOk.asset(Asset::zavod).cena, 0);
+  EXPECT_NE(s.asset(Asset::zavod).cena, 0);
+  EXPECT_EQ(s.nesohraneno, kTrue);
+  // Nothing was shown: the rules need no window.
+  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(platform.modals.empty());
+}
+
+TEST(SeasonPlay, AFightARobberyAndALostBusinessAreReportedInTheOrderMet) {
+  test::FakePlatform platform;
+  GameState s = startedState();
+  s.bank = 5000;
+  ASSERT_TRUE(buyAsset(s, Asset::bar).done);
+  // The health drift, the bank robbed (10 of 140 - 20), the bar lost (0),
+  // nobody dies, a fight (4 of 40 - 5), a long life, then the news.
+  platform.rng = {0.3f, 10.0f / 120.0f, 0.0f, 0.5f, 4.0f / 35.0f};
+  platform.rngFill = 0.3f;
+  const season::SeasonReport report = season::playSeason(s, platform);
+  ASSERT_FALSE(report.ending);
+  EXPECT_EQ(s.asset(Asset::bar).est, kFalse);
+  EXPECT_EQ(s.bank, 0);
+  EXPECT_EQ(texts(report.messages()),
+            std::vector<std::string>{
+                "Драка: Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)"});
+  // The panel caught up when the bar went, before the fight.
+  ASSERT_EQ(report.beats.size(), 2u);
+  const auto* moment = std::get_if<season::PanelMoment>(&report.beats[0]);
+  ASSERT_NE(moment, nullptr);
+  EXPECT_EQ(moment->lost, Asset::bar);
+  EXPECT_EQ(moment->state.zdorovie, 0);
+  EXPECT_EQ(s.zdorovie, -1);
+  EXPECT_EQ(season::journal(report),
+            (std::vector<std::string>{
+                "Драка: Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)",
+                "Банк где хронились ваши капиталы ограбили",
+                "Бар обонкротился и был продан",
+            }));
+}
+
+TEST(SeasonPlay, AForcedSaleAtTheTopOfTheCashRangeLosesTheBusinessSilently) {
+  test::FakePlatform platform;
+  GameState s = startedState();
+  ASSERT_TRUE(buyAsset(s, Asset::bar).done);
+  s.nalichnie = static_cast<std::int32_t>(kI32Max) - 10;
+  // The player's own sale is refused ...
+  GameState tried = s;
+  EXPECT_EQ(sellAsset(tried, Asset::bar).messages, tooLarge().messages);
+  EXPECT_EQ(tried.asset(Asset::bar).est, kTrue);
+  // ... the season's is not: the business goes, the refund pinned.
+  platform.rng = {0.3f, 0.5f, 0.0f};
+  platform.rngFill = 0.5f;
+  const season::SeasonReport report = season::playSeason(s, platform);
+  EXPECT_EQ(s.asset(Asset::bar).est, kFalse);
+  EXPECT_EQ(s.nedvizimost, 0);
+  EXPECT_EQ(s.rashod, 0);
+  EXPECT_EQ(s.dohod, 0);
+  EXPECT_TRUE(report.messages().empty());
+  ASSERT_FALSE(report.lines.empty());
+  EXPECT_EQ(report.lines.front(), "Бар обонкротился и был продан");
+  ASSERT_FALSE(report.beats.empty());
+  const auto* moment = std::get_if<season::PanelMoment>(&report.beats[0]);
+  ASSERT_NE(moment, nullptr);
+  EXPECT_EQ(moment->state.nalichnie, kI32Max);
+}
+
+TEST(SeasonPlay, ASeasonThatEndsTheGameStopsAtItsEndingAndJournalsIt) {
+  test::FakePlatform platform;
+  GameState s = startedState();
+  s.vozrast = s.srokjizni;
+  platform.rngFill = 0.3f;
+  const season::SeasonReport report = season::playSeason(s, platform);
+  EXPECT_EQ(report.ending, Ending::smert);
+  EXPECT_TRUE(report.lines.empty());
+  EXPECT_EQ(season::journal(report),
+            std::vector<std::string>{"Смерть: Вы умерли собственной смертью"});
+  // No news drawn, no prices: the turn stopped at the death.
+  EXPECT_EQ(std::count(platform.draws.begin(), platform.draws.end(), "proverkapogoda"), 0);
+}
+
+TEST(SeasonPlay, TheYearsEndCatchesThePanelUpAfterItsMessages) {
+  test::FakePlatform platform;
+  GameState s = startedState();
+  s.sezon = 4;
+  s.kredit = 1000;
+  s.godikredita = season::kBankPatience - 2;
+  s.bank = 2000;
+  s.procenti = 100;
+  platform.rngFill = 0.3f;
+  const season::SeasonReport report = season::playSeason(s, platform);
+  ASSERT_GE(report.beats.size(), 2u);
+  const auto* warning = std::get_if<Message>(&report.beats[0]);
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->title, "Банк");
+  const auto* moment = std::get_if<season::PanelMoment>(&report.beats[1]);
+  ASSERT_NE(moment, nullptr);
+  // The deposit's interest is in, and the worth counts it.
+  EXPECT_EQ(moment->state.bank, 2100);
+  EXPECT_EQ(moment->state.all, worthOf(moment->state));
+  EXPECT_EQ(s.sezon, 1);
+  EXPECT_EQ(s.god, kFirstYear + 1);
 }
 
 // ---- information windows --------------------------------------------

@@ -87,24 +87,21 @@ TEST_F(StatusPanel, RankSharesNetWorthAndTheBanksDeadline) {
     std::int32_t kredit;
     std::int32_t godikredita;
     const char* rank;
-    const char* akcii;
-    const char* chistaia;
+    std::int64_t akciiEach;  // what one company's stake fetches
     const char* dolg;
     bool warning;
   };
   // The worth is 1000 of cash in every case.
   const Case cases[] = {
-      {"nothing held", 0, 0, 5000, 0, 0, "Обычный человек", "0", "1000", "", false},
-      {"a loan just taken", 1, 0, 5000, 300, 0, "Барыга", "0", "700", "10", false},
-      {"the last year", 5, 0, 5000, 300, 9, "Торгованец", "0", "700", "1", true},
-      {"two years left", 2, 0, 5000, 300, 8, "Валютчик", "0", "700", "2", false},
-      {"a count left from a repaid loan", 0, 0, 5000, 0, 9, "Обычный человек", "0", "1000", "",
+      {"nothing held", 0, 0, 5000, 0, 0, "Обычный человек", 0, "", false},
+      {"a loan just taken", 1, 0, 5000, 300, 0, "Барыга", 0, "10", false},
+      {"the last year", 5, 0, 5000, 300, 9, "Торгованец", 0, "1", true},
+      {"two years left", 2, 0, 5000, 300, 8, "Валютчик", 0, "2", false},
+      {"a count left from a repaid loan", 0, 0, 5000, 0, 9, "Обычный человек", 0, "", false},
+      {"shares past the money range", 3, 100, kI32Max, kI32Max, 0, "Перекупщик", 214748364700, "10",
        false},
-      {"shares past the money range", 3, 100, kI32Max, kI32Max, 0, "Перекупщик", "2147483647000",
-       "2145336164353", "10", false},
-      {"shares at a negative price", 4, 2, -500, 0, 0, "Предприниматель", "-10000", "-9000", "",
-       false},
-      {"a rank beyond the ladder", 6, 0, 0, 0, 0, "", "0", "1000", "", false},
+      {"shares at a negative price", 4, 2, -500, 0, 0, "Предприниматель", -1000, "", false},
+      {"a rank beyond the ladder", 6, 0, 0, 0, 0, "", 0, "", false},
   };
   Torgov& t = game();
   for (const Case& c : cases) {
@@ -119,8 +116,10 @@ TEST_F(StatusPanel, RankSharesNetWorthAndTheBanksDeadline) {
     t.s.godikredita = c.godikredita;
     t.proverka();
     EXPECT_EQ(t.statusBox(StatusLine::polozenie).text(), c.rank);
-    EXPECT_EQ(t.statusBox(StatusLine::akcii).text(), c.akcii);
-    EXPECT_EQ(t.statusBox(StatusLine::chistaia).text(), c.chistaia);
+    // Every company holds the same stake: the sum grows with the companies.
+    const std::int64_t akcii = static_cast<std::int64_t>(kCompanyCount) * c.akciiEach;
+    EXPECT_EQ(t.statusBox(StatusLine::akcii).text(), num(akcii));
+    EXPECT_EQ(t.statusBox(StatusLine::chistaia).text(), num(1000 + akcii - c.kredit));
     EXPECT_EQ(t.statusBox(StatusLine::dolg).text(), c.dolg);
     EXPECT_EQ(t.statusBox(StatusLine::dolg).warning(), c.warning);
     for (const StatusRow& row : kStatusPanel) {

@@ -1,4 +1,4 @@
-#include "season/rules.h"
+#include "season/help_text.h"
 
 namespace torgov {
 
