@@ -1,5 +1,6 @@
 #include "economy/property.h"
 
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torgov {
@@ -30,6 +31,7 @@ Outcome buyAsset(GameState& s, Asset a) {
   owned.rashod = static_cast<std::int32_t>(upkeep);
   s.rashod = static_cast<std::int32_t>(expense);
   s.nalichnie = static_cast<std::int32_t>(cash);
+  book(s, Account::pokupki, -price);
   s.nedvizimost = static_cast<std::int32_t>(property);
   if (isBusiness(a)) {
     owned.dohod = static_cast<std::int32_t>(income);
@@ -41,7 +43,7 @@ Outcome buyAsset(GameState& s, Asset a) {
   return Outcome::ok();
 }
 
-Outcome sellAsset(GameState& s, Asset a) {
+Outcome sellAsset(GameState& s, Asset a, Account proceeds) {
   const AssetRow& row = kAssets[index(a)];
   AssetState& owned = s.asset(a);
   if (owned.est != kTrue) return Outcome::silent();
@@ -56,6 +58,7 @@ Outcome sellAsset(GameState& s, Asset a) {
   // What was paid stays recorded until the next purchase.
   owned.marker = 0;
   owned.est = kFalse;
+  book(s, proceeds, cash - s.nalichnie);
   s.nalichnie = static_cast<std::int32_t>(cash);
   s.nedvizimost = static_cast<std::int32_t>(property);
   s.rashod = static_cast<std::int32_t>(expense);

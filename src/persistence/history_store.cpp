@@ -13,7 +13,10 @@ namespace torgov {
 namespace {
 
 // The layout of the tables; a database from a later game is not touched.
-constexpr std::int64_t kSchemaVersion = 1;
+// Layout 2 added each season's books (scet); a layout 1 file gains the
+// column, and its older seasons stay without books.
+constexpr std::int64_t kSchemaVersion = 2;
+constexpr const char* kAddBooks = "ALTER TABLE seasons ADD COLUMN scet BLOB";
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE seasons (
@@ -32,7 +35,8 @@ CREATE TABLE seasons (
   polozenie INTEGER NOT NULL,
   stoimost BLOB NOT NULL,
   pr BLOB NOT NULL,
-  lines TEXT NOT NULL
+  lines TEXT NOT NULL,
+  scet BLOB
 );
 CREATE TABLE saves (
   hash BLOB PRIMARY KEY,
@@ -75,6 +79,30 @@ std::array<std::int32_t, kCompanyCount> unpackCompanies(const std::string& bytes
     values[i] = static_cast<std::int32_t>(u);
   }
   return values;
+}
+
+// A season's books as little-endian 64-bit amounts in the accounts' order.
+// Accounts added later read as nothing booked in older rows.
+std::string packBooks(const Amounts& amounts) {
+  std::string bytes;
+  bytes.reserve(amounts.size() * 8);
+  for (std::int64_t v : amounts) {
+    const auto u = static_cast<std::uint64_t>(v);
+    for (int shift = 0; shift < 64; shift += 8) bytes += static_cast<char>((u >> shift) & 0xff);
+  }
+  return bytes;
+}
+
+Amounts unpackBooks(const std::string& bytes) {
+  Amounts amounts{};
+  const std::size_t count = std::min(amounts.size(), bytes.size() / 8);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint64_t u = 0;
+    for (std::size_t b = 0; b < 8; ++b)
+      u |= std::uint64_t{static_cast<unsigned char>(bytes[8 * i + b])} << (8 * b);
+    amounts[i] = static_cast<std::int64_t>(u);
+  }
+  return amounts;
 }
 
 // A summary line is plain text without a line break, so each one ends with
@@ -150,9 +178,26 @@ HistoryStore::HistoryStore(const std::string& path) : db_(prepareFolder(path), s
   version.reset();
   if (found == 0) {
     createSchema();
+  } else if (found == 1) {
+    addBooks();
   } else if (found != kSchemaVersion) {
     throw sql::Error(SQLITE_MISMATCH, path + ": unknown layout " + std::to_string(found));
   }
+}
+
+void HistoryStore::addBooks() {
+  sql::Transaction tx(db_);
+  // Another run may have added the column while this one waited.
+  sql::Statement version(db_, "PRAGMA user_version");
+  const std::int64_t found = version.step() ? version.int64(0) : 0;
+  version.reset();
+  if (found == 1) {
+    db_.exec(kAddBooks);
+    db_.exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+  }
+  tx.commit();
+  if (found != 1 && found != kSchemaVersion)
+    throw sql::Error(SQLITE_MISMATCH, "unknown layout " + std::to_string(found));
 }
 
 void HistoryStore::createSchema() {
@@ -177,8 +222,8 @@ std::int64_t HistoryStore::addSeason(std::optional<std::int64_t> parent, const S
   sql::Statement insert(db_,
                         "INSERT INTO seasons (parent, god, sezon, nalichnie, bank, kredit, "
                         "nedvizimost, vsego, dohod, rashod, zdorovie, polozenie, stoimost, pr, "
-                        "lines) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
-                        "?14, ?15)");
+                        "lines, scet) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+                        "?13, ?14, ?15, ?16)");
   if (parent)
     insert.bind(1, *parent);
   else
@@ -199,6 +244,11 @@ std::int64_t HistoryStore::addSeason(std::optional<std::int64_t> parent, const S
   insert.bindBlob(13, stoimost.data(), stoimost.size())
       .bindBlob(14, pr.data(), pr.size())
       .bind(15, joinLines(r.lines));
+  const std::string books = r.scet ? packBooks(*r.scet) : std::string();
+  if (r.scet)
+    insert.bindBlob(16, books.data(), books.size());
+  else
+    insert.bindNull(16);
   insert.run();
   const std::int64_t id = db_.lastInsertId();
   tx.commit();
@@ -235,7 +285,7 @@ std::optional<HistoryStore::Saved> HistoryStore::findSave(const Sha256Digest& ha
       " WHERE s.parent IS NOT NULL) "
       "SELECT s.god, s.sezon, s.nalichnie, s.bank, s.kredit, s.nedvizimost, "
       "s.vsego, s.dohod, s.rashod, s.zdorovie, s.polozenie, s.stoimost, s.pr, "
-      "s.lines FROM line JOIN seasons s ON s.id = line.id ORDER BY line.depth DESC");
+      "s.lines, s.scet FROM line JOIN seasons s ON s.id = line.id ORDER BY line.depth DESC");
   chain.bind(1, *saved.tip);
   while (chain.step()) {
     SeasonRecord r;
@@ -253,6 +303,7 @@ std::optional<HistoryStore::Saved> HistoryStore::findSave(const Sha256Digest& ha
     r.stoimost = unpackCompanies(chain.blob(11));
     r.pr = unpackCompanies(chain.blob(12));
     r.lines = splitLines(chain.text(13));
+    if (!chain.isNull(14)) r.scet = unpackBooks(chain.blob(14));
     saved.seasons.push_back(std::move(r));
   }
   return saved;

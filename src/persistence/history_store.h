@@ -52,6 +52,8 @@ class HistoryStore {
 
  private:
   void createSchema();
+  // A database of the first layout gains the seasons' books.
+  void addBooks();
 
   sql::Database db_;
 };

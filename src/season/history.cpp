@@ -8,7 +8,7 @@
 
 namespace torgov {
 
-SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
+SeasonRecord recordSeason(GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
                           std::vector<std::string> lines) {
   SeasonRecord r;
   r.god = closedGod;
@@ -27,6 +27,7 @@ SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16
     r.pr[index(row.id)] = s.company(row.id).pr;
   }
   r.lines = std::move(lines);
+  r.scet = closeLedger(s);
   return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ struct SeasonRecord {
   std::array<std::int32_t, kCompanyCount> stoimost{};  // each company's value
   std::array<std::int32_t, kCompanyCount> pr{};        // percent the player holds
   std::vector<std::string> lines;                      // the summary, in its order
+  // Where the money went in the season, by account; none for a season
+  // recorded before the game kept its books.
+  std::optional<Amounts> scet;
 
   bool operator==(const SeasonRecord&) const = default;
 };
@@ -39,8 +43,9 @@ struct SeasonRecord {
 using History = std::vector<SeasonRecord>;
 
 // The row of a season that closed `closedGod`/`closedSezon`, with the state
-// as the turn left it and the summary lines it showed.
-SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
+// as the turn left it and the summary lines it showed. The season's books
+// close with it: its amounts go to the row.
+SeasonRecord recordSeason(GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
                           std::vector<std::string> lines);
 
 // The seasons the game's calendar shows since the game began (a loaded game

@@ -46,6 +46,8 @@ TEST(Invariants, HoldThroughAPlayedGame) {
       << describe(support::checkInvariants(u.program));
   GameState& s = u.program.state();
   s.nalichnie = 5000000;
+  // A rich start: the books count from here.
+  openLedger(s);
   // The buttons a player would press, then seasons, the rules checked after each.
   const std::vector<std::string> clicks{
       "cmdraboci",  "cmdraboci",  "cmdraboci",     "cmdbar",     "cmdzabegalovka", "cmdvrach",
