@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/ledger.h"
 #include "season/news.h"
 #include "tools/canned_platform.h"
+#include "ui/istoria_view.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/window_view.h"
@@ -86,12 +89,17 @@ void nameTheGame(Window& dialog, CannedPlatform&) {
   if (torgov::Control* name = dialog.control("txtsavegame")) name->type("весна 2000");
 }
 
-// Five years of play holding shares of three companies, then the history:
-// its charts have lines to draw and holdings to mark.
+// Five years of play holding shares of three companies, a bar, a deposit and
+// a loan, then the history: its charts have lines to draw and holdings to
+// mark, its finance page money to account for.
 void playYears(Torgov& game, CannedPlatform&) {
+  torgov::GameState& s = game.program().state();
+  s.nalichnie = 400000;
+  torgov::openLedger(s);
   for (const std::size_t company : {0U, 6U, 9U})
     for (int lot = 0; lot < 3; ++lot) game.companyControls[company].cmdp->click();
-  torgov::GameState& s = game.program().state();
+  for (const char* name : {"cmdraboci", "cmdbar", "cmd10000vp", "cmd10000p"})
+    game.control(name)->click();
   for (int season = 0; season < 20; ++season) {
     // Young and healthy, so every season is a whole turn.
     s.vozrast = 30;
@@ -134,6 +142,10 @@ void hallOfFame(Torgov& game, CannedPlatform&) {
   }
   game.cmdrekordy.click();
 }
+
+// The history's finance page, a picture of its own: the history window
+// filling the screen, as a player reading many years would have it.
+constexpr std::string_view kFinancePage = "finansy";
 
 // One line per window.
 constexpr Shot kShots[] = {
@@ -180,7 +192,7 @@ class Camera {
   void take(const std::string& window, QWidget& shell) {
     if (!wanted(window) || !taken_.insert(window).second) return;
     if (auto* view = shell.findChild<torgov::ui::WindowView*>()) shell.resize(view->openingSize());
-    if (window == Torgov::kName && mainSize_.isValid()) {
+    if ((window == Torgov::kName || window == kFinancePage) && mainSize_.isValid()) {
       shell.resize(mainSize_);
       // A window never shrinks below its smallest size; say so when it would
       // not fit the size asked for.
@@ -245,7 +257,9 @@ class Camera {
   }
 
  private:
-  static bool wanted(const std::string& window) { return shotOf(window) != nullptr; }
+  static bool wanted(const std::string& window) {
+    return shotOf(window) != nullptr || window == kFinancePage;
+  }
 
   QDir dir_;
   QSize mainSize_;
@@ -291,8 +305,13 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     Window* window = program.window(shot.window);
     if (window == nullptr) continue;
-    if (QWidget* shell = platform.shell(*window); shell != nullptr && shell->isVisible())
+    if (QWidget* shell = platform.shell(*window); shell != nullptr && shell->isVisible()) {
       camera.take(window->name(), *shell);
+      if (auto* history = shell->findChild<torgov::ui::IstoriaView*>()) {
+        history->tabs().setCurrentIndex(torgov::ui::IstoriaView::kFinance);
+        camera.take(std::string(kFinancePage), *shell);
+      }
+    }
     // A modeless window leaves with its picture taken.
     if (window != program.torgov()) program.unload(*window);
   }

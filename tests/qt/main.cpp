@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "binder_test.h"
+#include "finance_test.h"
 #include "istoria_test.h"
 #include "keys_test.h"
 #include "layout_test.h"
@@ -33,6 +34,10 @@ int main(int argc, char* argv[]) {
   {
     torgov::testing::IstoriaTest history;
     failed += QTest::qExec(&history, argc, argv);
+  }
+  {
+    torgov::testing::FinanceTest finance;
+    failed += QTest::qExec(&finance, argc, argv);
   }
   return failed == 0 ? 0 : 1;
 }

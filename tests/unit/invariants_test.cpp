@@ -107,6 +107,8 @@ TEST(Invariants, EachBrokenRuleIsToldWithItsCheck) {
        "# imia should be a name a saved game can carry"},
       {"a stale status box", [](GameState& s, Torgov&) { s.bank = 1234; },
        "expect Torgov.txtbank \"1234\""},
+      {"money that moved unbooked", [](GameState& s, Torgov&) { s.kredit += 250; },
+       "# the money should change only by what is booked"},
       {"the difficulty box", [](GameState& s, Torgov&) { s.sloznost = 3; },
        "expect Torgov.txtsloznost \"Трудно\""},
       {"the doctor's buttons without a doctor",
