@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 
 #include "ui/look.h"
@@ -90,7 +91,6 @@ QVariant FinanceModel::headerData(int section, Qt::Orientation orientation, int 
 
 FinanceView::FinanceView(const FinanceTable& table, QWidget* parent)
     : QTableView(parent), model_(new FinanceModel(table, this)) {
-  setObjectName(QStringLiteral("tblfinansy"));
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -100,6 +100,9 @@ FinanceView::FinanceView(const FinanceTable& table, QWidget* parent)
   // A year's column is as wide as its largest figure; every year is
   // reached by the scroll bar when they do not all fit.
   horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Room for a million and its sign, so the years line up as one table.
+  horizontalHeader()->setMinimumSectionSize(
+      QFontMetrics(digitFont()).horizontalAdvance(QStringLiteral("-00 000 000")) + 16);
   horizontalHeader()->setStretchLastSection(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }

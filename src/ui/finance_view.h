@@ -40,7 +40,7 @@ class FinanceView : public QTableView {
  public:
   explicit FinanceView(const FinanceTable& table, QWidget* parent = nullptr);
 
-  FinanceModel& model() const { return *model_; }
+  FinanceModel& financeModel() const { return *model_; }
   void reload();
 
  private:

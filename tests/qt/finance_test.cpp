@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,12 +25,21 @@ void settle() {
   QApplication::processEvents();
 }
 
+// The next modal window, a message box or the season's summary, closed by
+// its OK.
+void closeNextByOk() {
+  onNextModal([](QWidget& modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    if (auto* ok = modal.findChild<QPushButton*>(QStringLiteral("cmdok"))) ok->click();
+  });
+}
+
 // One season played by the main window's button, its summary closed by OK.
 void playSeason(Game& game) {
-  onNextModal([](QWidget& modal) {
-    auto* ok = modal.findChild<QPushButton*>(QStringLiteral("cmdok"));
-    if (ok != nullptr) ok->click();
-  });
+  closeNextByOk();
   game.main().cmdendturn.click();
   settle();
 }
@@ -62,7 +72,10 @@ void FinanceTest::everyYearAddsUpToItsChangeOfMoney() {
     if (n == 2) t.control("cmdmicrosoftp")->click();
     if (n == 5) t.control("chkbar")->click();
     if (n == 6) t.control("cmdvrach")->click();
-    if (n == 7) t.control("cmdhospital")->click();
+    if (n == 7) {
+      closeNextByOk();
+      t.control("cmdhospital")->click();
+    }
     playSeason(game);
     QVERIFY(game.program.torgov() == &t);
   }
@@ -87,7 +100,7 @@ void FinanceTest::everyYearAddsUpToItsChangeOfMoney() {
   QCOMPARE(view->tabs().tabText(ui::IstoriaView::kFinance), QStringLiteral("Финансы"));
   view->tabs().setCurrentIndex(ui::IstoriaView::kFinance);
   settle();
-  auto* table = view->findChild<QTableView*>(QStringLiteral("tblfinansy"));
+  QTableView* table = view->findChild<ui::FinanceView*>();
   QVERIFY(table != nullptr && table->isVisible());
   QAbstractItemModel& model = *table->model();
 
