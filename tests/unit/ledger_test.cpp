@@ -19,6 +19,7 @@
 #include "casino/casino.h"
 #include "casino/door.h"
 #include "persistence/history_store.h"
+#include "persistence/save_text.h"
 #include "persistence/sha256.h"
 #include "persistence/sqlite.h"
 #include "season/turn.h"
@@ -99,6 +100,15 @@ TEST(Ledger, ANewGameAndALoadStartTheCountAfresh) {
   u.program.torgov()->control("cmdnew")->click();
   EXPECT_EQ(s.scet.season, Amounts{});
   EXPECT_EQ(s.scet.opening, money(s));
+
+  // A loaded game brings other money: counted from what it brought.
+  u.program.torgov()->control("cmdraboci")->click();
+  GameState file = s;
+  file.nalichnie = 777;
+  file.kredit = 5000;
+  save_text::apply(file, s);
+  EXPECT_EQ(s.scet.season, Amounts{});
+  EXPECT_EQ(s.scet.opening, 777 - 5000);
 }
 
 // ---- the rules' own bookings, with the pinned ends of the range ----------
