@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
@@ -19,8 +20,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/ledger.h"
 #include "season/news.h"
 #include "tools/canned_platform.h"
+#include "ui/istoria_view.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
@@ -89,12 +92,17 @@ void nameTheGame(Window& dialog, CannedPlatform&) {
   if (torgov::Control* name = dialog.control("txtsavegame")) name->type("весна 2000");
 }
 
-// Five years of play holding shares of three companies, then the history:
-// its charts have lines to draw and holdings to mark.
+// Five years of play holding shares of three companies, a bar, a deposit and
+// a loan, then the history: its charts have lines to draw and holdings to
+// mark, its finance page money to account for.
 void playYears(Torgov& game, CannedPlatform&) {
+  torgov::GameState& s = game.program().state();
+  s.nalichnie = 400000;
+  torgov::openLedger(s);
   for (const std::size_t company : {0U, 6U, 9U})
     for (int lot = 0; lot < 3; ++lot) game.companyControls[company].cmdp->click();
-  torgov::GameState& s = game.program().state();
+  for (const char* name : {"cmdraboci", "cmdbar", "cmd10000vp", "cmd10000p"})
+    game.control(name)->click();
   for (int season = 0; season < 20; ++season) {
     // Young and healthy, so every season is a whole turn.
     s.vozrast = 30;
@@ -137,6 +145,10 @@ void hallOfFame(Torgov& game, CannedPlatform&) {
   }
   game.cmdrekordy.click();
 }
+
+// The history's finance page, a picture of its own: the history window
+// filling the screen, as a player reading many years would have it.
+constexpr std::string_view kFinancePage = "finansy";
 
 // One line per window.
 constexpr Shot kShots[] = {
@@ -187,7 +199,7 @@ class Camera {
       shell.resize(view->openingSize().boundedTo(
           shell.screen()->availableSize() -
           QSize(torgov::ui::kBorderGuess * 2, torgov::ui::kTitleBarGuess)));
-    if (window == Torgov::kName && mainSize_.isValid()) {
+    if ((window == Torgov::kName || window == kFinancePage) && mainSize_.isValid()) {
       shell.resize(mainSize_);
       // A window never shrinks below its smallest size; say so when it would
       // not fit the size asked for.
@@ -252,7 +264,9 @@ class Camera {
   }
 
  private:
-  static bool wanted(const std::string& window) { return shotOf(window) != nullptr; }
+  static bool wanted(const std::string& window) {
+    return shotOf(window) != nullptr || window == kFinancePage;
+  }
 
   QDir dir_;
   QSize mainSize_;
@@ -318,8 +332,13 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     Window* window = program.window(shot.window);
     if (window == nullptr) continue;
-    if (QWidget* shell = platform.shell(*window); shell != nullptr && shell->isVisible())
+    if (QWidget* shell = platform.shell(*window); shell != nullptr && shell->isVisible()) {
       camera.take(window->name(), *shell);
+      if (auto* history = shell->findChild<torgov::ui::IstoriaView*>()) {
+        history->tabs().setCurrentIndex(torgov::ui::IstoriaView::kFinance);
+        camera.take(std::string(kFinancePage), *shell);
+      }
+    }
     // A modeless window leaves with its picture taken.
     if (window != program.torgov()) program.unload(*window);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/draw.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torgov::casino {
@@ -132,8 +133,17 @@ Pull pull(CasinoState& c, Platform& platform) {
   return pulled;
 }
 
+std::int64_t cashOutNominal(const CasinoState& c) {
+  return std::int64_t{c.vsegofishek} * kChipValue + c.nal;
+}
+
 std::int32_t cashOut(const CasinoState& c) {
-  return clamp32(std::int64_t{c.vsegofishek} * kChipValue + c.nal);
+  return clamp32(cashOutNominal(c));
+}
+
+void settle(GameState& s, std::int64_t nominal, std::int32_t cash) {
+  book(s, Account::kazino, nominal - s.nalichnie, std::int64_t{cash} - s.nalichnie);
+  s.nalichnie = cash;
 }
 
 }  // namespace torgov::casino

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "casino/chips.h"
+#include "core/game_state.h"
 #include "core/outcome.h"
 #include "core/platform.h"
 
@@ -62,6 +63,16 @@ Pull pull(CasinoState& c, Platform& platform);
 // the cashier, whatever lot it came in; marks not yet spun are lost with
 // their stakes. The cash stops at the top of its range.
 std::int32_t cashOut(const CasinoState& c);
+
+// The main game's cash follows the visit's (`cash`: what the player holds
+// now, or `nominal` before the cashier pinned it): the difference is the
+// casino's, so a whole visit books one amount, its door fee and its tables.
+void settle(GameState& s, std::int64_t nominal, std::int32_t cash);
+inline void settle(GameState& s, std::int32_t cash) {
+  settle(s, cash, cash);
+}
+// What the cashier pays before the cash is pinned to its range.
+std::int64_t cashOutNominal(const CasinoState& c);
 
 }  // namespace casino
 }  // namespace torgov

@@ -1,10 +1,13 @@
 #include "casino/door.h"
 
+#include "core/ledger.h"
+
 namespace torgov::casino {
 
 Outcome payFee(GameState& s) {
   if (s.nalichnie < kFee) return Outcome::refused("Нет", "У вас нет 500$");
   s.nalichnie -= kFee;
+  book(s, Account::kazino, -kFee);
   return Outcome::ok();
 }
 

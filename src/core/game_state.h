@@ -10,6 +10,7 @@
 
 #include "core/assets.h"
 #include "core/companies.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 #include "core/staff.h"
 
@@ -54,6 +55,9 @@ struct GameFields {
   // A season was played since the game began or was last saved or loaded:
   // leaving it would lose that play, so the player is asked first. Not saved.
   Flag nesohraneno = kFalse;
+  // Where the money went since the last season closed. Not saved: the
+  // closed seasons keep theirs in the history.
+  Ledger scet;
 };
 
 // The fields of the program: kept from one game to the next except where a

@@ -1,5 +1,6 @@
 #include "economy/property.h"
 
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torgov {
@@ -30,6 +31,7 @@ Outcome buyAsset(GameState& s, Asset a) {
   owned.rashod = static_cast<std::int32_t>(upkeep);
   s.rashod = static_cast<std::int32_t>(expense);
   s.nalichnie = static_cast<std::int32_t>(cash);
+  book(s, Account::pokupki, -price);
   s.nedvizimost = static_cast<std::int32_t>(property);
   if (isBusiness(a)) {
     owned.dohod = static_cast<std::int32_t>(income);
@@ -70,12 +72,13 @@ Sale saleOf(const GameState& s, Asset a) {
 }
 
 // Books a sale, each figure pinned to the money range (a checked sale has
-// nothing to pin).
-void book(GameState& s, Asset a, const Sale& sale) {
+// nothing to pin); the proceeds go to the ledger under `proceeds`.
+void bookSale(GameState& s, Asset a, const Sale& sale, Account proceeds) {
   AssetState& owned = s.asset(a);
   // What was paid stays recorded until the next purchase.
   owned.marker = 0;
   owned.est = kFalse;
+  book(s, proceeds, sale.cash - s.nalichnie, clamp32(sale.cash) - std::int64_t{s.nalichnie});
   s.nalichnie = clamp32(sale.cash);
   s.nedvizimost = clamp32(sale.property);
   s.rashod = clamp32(sale.expense);
@@ -87,17 +90,18 @@ void book(GameState& s, Asset a, const Sale& sale) {
 
 std::int64_t saleProceeds(const GameState& s, Asset a) { return saleOf(s, a).cash - s.nalichnie; }
 
-Outcome sellAsset(GameState& s, Asset a) {
+Outcome sellAsset(GameState& s, Asset a, Account proceeds) {
   if (s.asset(a).est != kTrue) return Outcome::silent();
   const Sale sale = saleOf(s, a);
   if (!sale.fits()) return tooLarge();
-  book(s, a, sale);
+  bookSale(s, a, sale, proceeds);
   return Outcome::ok();
 }
 
 void loseAsset(GameState& s, Asset a) {
   if (s.asset(a).est != kTrue) return;
-  book(s, a, saleOf(s, a));
+  // The refund of a business lost to misfortune is the misfortune's.
+  bookSale(s, a, saleOf(s, a), Account::sluchai);
 }
 
 }  // namespace torgov

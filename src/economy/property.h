@@ -4,6 +4,7 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/ledger.h"
 #include "core/outcome.h"
 
 namespace torgov {
@@ -19,7 +20,9 @@ std::int64_t saleProceeds(const GameState& s, Asset a);
 
 // chk<stem> cleared: sells an owned asset for half of what it cost. Silent
 // when nothing is owned; refused when a total would leave the 32-bit range.
-Outcome sellAsset(GameState& s, Asset a);
+// The proceeds are booked under `proceeds`: a sale the player chose is
+// trade, a business a misfortune took is the misfortune's.
+Outcome sellAsset(GameState& s, Asset a, Account proceeds = Account::pokupki);
 
 // A business the season takes (a misfortune): sold as the player's sale
 // sells it, but never refused: a figure that would leave the 32-bit range

@@ -1,5 +1,6 @@
 #include "economy/staffing.h"
 
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torgov {
@@ -14,6 +15,7 @@ Outcome hireWorker(GameState& s) {
   if (!fits16(wage) || !fits32(expense) || !fits32(cash)) return tooLarge();
   ++s.nomerrabochego;
   ++s.rabocii;
+  book(s, Account::pokupki, -std::int64_t{s.cenarabochego});
   s.nalichnie = static_cast<std::int32_t>(cash);
   s.rashodrabochego[static_cast<std::size_t>(s.nomerrabochego)] = static_cast<std::int16_t>(wage);
   s.rashod = static_cast<std::int32_t>(expense);
@@ -43,6 +45,7 @@ Outcome hireStaff(GameState& s, Staff who) {
   if (!fits32(wage) || !fits32(expense) || !fits32(cash)) return tooLarge();
   m.rashod = static_cast<std::int32_t>(wage);
   s.rashod = static_cast<std::int32_t>(expense);
+  book(s, Account::pokupki, -std::int64_t{m.cena});
   s.nalichnie = static_cast<std::int32_t>(cash);
   m.marker = 1;
   m.est = kTrue;

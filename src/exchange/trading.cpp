@@ -1,5 +1,6 @@
 #include "exchange/trading.h"
 
+#include "core/ledger.h"
 #include "core/numbers.h"
 #include "exchange/market.h"
 
@@ -16,6 +17,7 @@ Outcome buyShare(GameState& s, Company which) {
       std::int64_t{s.dohod} - c.dahod + incomeOf(c.stoimost, std::int64_t{c.pr} + 1);
   const std::int64_t cash = std::int64_t{s.nalichnie} - c.stoimostakcii;
   if (!fits32(revenue) || !fits32(cash)) return tooLarge();
+  book(s, Account::pokupki, -std::int64_t{c.stoimostakcii});
   s.nalichnie = static_cast<std::int32_t>(cash);
   ++c.pr;
   poroverkabirza(s);
@@ -32,6 +34,7 @@ Outcome sellShare(GameState& s, Company which) {
       std::int64_t{s.dohod} - c.dahod + incomeOf(c.stoimost, std::int64_t{c.pr} - 1);
   const std::int64_t cash = std::int64_t{s.nalichnie} + c.prodazaakcii;
   if (!fits32(revenue) || !fits32(cash)) return tooLarge();
+  book(s, Account::pokupki, c.prodazaakcii);
   s.nalichnie = static_cast<std::int32_t>(cash);
   --c.pr;
   poroverkabirza(s);

@@ -121,6 +121,29 @@ constexpr SeasonColumn packed(const char* name, bool inSavedGame = false) {
           inSavedGame};
 }
 
+// A fixed row of integers a season may lack (a season recorded before the
+// field existed): absent is NULL, not zeros.
+template <auto Field>
+constexpr SeasonColumn optionalPacked(const char* name) {
+  return {name, "BLOB",
+          [](sql::Statement& st, int i, const SeasonRecord& r) {
+            if (!(r.*Field)) {
+              st.bindNull(i);
+              return;
+            }
+            const std::string bytes = pack(*(r.*Field));
+            st.bindBlob(i, bytes.data(), bytes.size());
+          },
+          [](const sql::Statement& st, int c, SeasonRecord& r) {
+            using Array = typename std::remove_cvref_t<decltype(r.*Field)>::value_type;
+            if (st.isNull(c))
+              r.*Field = std::nullopt;
+            else
+              r.*Field = unpack<Array>(st.blob(c));
+          },
+          false};
+}
+
 template <auto Field>
 constexpr SeasonColumn textLines(const char* name) {
   return {
@@ -134,7 +157,8 @@ constexpr SeasonColumn textLines(const char* name) {
 // writing and the reading all follow it, and a database of an older game
 // gains a new column (its rows reading as the default) when first opened.
 // A new field is one more row: number<> for an integer, packed<> for a fixed
-// array of integers (the companies, amounts by category), textLines<> for a
+// array of integers (the companies), optionalPacked<> for one a season may
+// lack (the books by account), textLines<> for a
 // list of texts; kInSavedGame only for a figure the saved file holds too.
 constexpr SeasonColumn kSeasonColumns[] = {
     number<&SeasonRecord::god>("god", kInSavedGame),
@@ -152,6 +176,8 @@ constexpr SeasonColumn kSeasonColumns[] = {
     packed<&SeasonRecord::stoimost>("stoimost", kInSavedGame),
     packed<&SeasonRecord::pr>("pr", kInSavedGame),
     textLines<&SeasonRecord::lines>("lines"),
+    // The season's money by account; seasons from before the books have none.
+    optionalPacked<&SeasonRecord::scet>("scet"),
 };
 
 // "god, sezon, …" with `prefix` before each name.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 #include "core/prompts.h"
 
@@ -468,6 +469,9 @@ void apply(const GameState& loaded, GameState& game) {
   for (AssetState& a : game.assets) a.est = a.marker == 1 ? kTrue : kFalse;
   for (StaffState& m : game.staff) m.est = m.marker == 1 ? kTrue : kFalse;
   rebuildWages(game);
+  // A loaded game is a fresh start of the count; its past seasons keep
+  // their books in the history.
+  openLedger(game);
 }
 
 std::variant<GameState, LoadProblem> read(std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/draw.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torgov::season {
@@ -77,6 +78,7 @@ Outcome proverkasmerti(const GameState& s) {
 Outcome hospital(GameState& s) {
   if (s.nalichnie < kHospital) return Outcome::silent();
   s.nalichnie = static_cast<std::int32_t>(s.nalichnie - kHospital);
+  book(s, Account::bolnica, -kHospital);
   const std::int32_t raised = s.zdorovie + kHospitalPoints;
   Outcome done = Outcome::ok();
   // Up to one point past the top the gain is only capped; further past it,

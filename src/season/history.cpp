@@ -8,8 +8,7 @@
 
 namespace torgov {
 
-SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
-                          std::vector<std::string> lines) {
+SeasonRecord seasonFigures(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon) {
   SeasonRecord r;
   r.god = closedGod;
   r.sezon = closedSezon;
@@ -26,7 +25,14 @@ SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16
     r.stoimost[index(row.id)] = s.company(row.id).stoimost;
     r.pr[index(row.id)] = s.company(row.id).pr;
   }
+  return r;
+}
+
+SeasonRecord recordSeason(GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
+                          std::vector<std::string> lines) {
+  SeasonRecord r = seasonFigures(s, closedGod, closedSezon);
   r.lines = std::move(lines);
+  r.scet = closeLedger(s);
   return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,15 +34,23 @@ struct SeasonRecord {
   std::array<std::int32_t, kCompanyCount> stoimost{};  // each company's value
   std::array<std::int32_t, kCompanyCount> pr{};        // percent the player holds
   std::vector<std::string> lines;                      // the summary, in its order
+  // Where the money went in the season, by account; none for a season
+  // recorded before the game kept its books.
+  std::optional<Amounts> scet;
 
   bool operator==(const SeasonRecord&) const = default;
 };
 
 using History = std::vector<SeasonRecord>;
 
+// The figures of a season that closed `closedGod`/`closedSezon` as the state
+// holds them, with no lines and no books: what a file saved after it matches.
+SeasonRecord seasonFigures(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon);
+
 // The row of a season that closed `closedGod`/`closedSezon`, with the state
-// as the turn left it and the summary lines it showed.
-SeasonRecord recordSeason(const GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
+// as the turn left it and the summary lines it showed. The season's books
+// close with it: its amounts go to the row.
+SeasonRecord recordSeason(GameState& s, std::int16_t closedGod, std::int16_t closedSezon,
                           std::vector<std::string> lines);
 
 // The seasons the game's calendar shows since the game began (a loaded game

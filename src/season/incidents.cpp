@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/draw.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torgov::season {
@@ -69,6 +70,7 @@ Misfortunes sluchai(GameState& s, Platform& platform) {
   s.smertslugi = kFalse;
 
   if (draw(platform, zashita + 140 - hard, "sluchai") == 10 && s.bank > 0) {
+    book(s, Account::sluchai, -std::int64_t{s.bank});
     s.bank = 0;
     s.ograblenie = kTrue;
     s.tekstograblenia = "Банк где хронились ваши капиталы ограбили";
@@ -116,8 +118,10 @@ Outcome pizdelka(GameState& s, Platform& platform) {
       s.zdorovie =
           static_cast<std::int16_t>(std::max<std::int32_t>(s.zdorovie - row.amount, kHealthMin));
     } else if (s.nalichnie >= row.amount) {
+      book(s, Account::sluchai, -row.amount);
       s.nalichnie -= row.amount;
     } else if (s.nalichnie >= 0) {
+      book(s, Account::sluchai, -std::int64_t{s.nalichnie});
       s.nalichnie = 0;
     }
     return step;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ledger.h"
 #include "core/numbers.h"
 #include "economy/worth.h"
 #include "season/help_text.h"
@@ -35,7 +36,9 @@ Outcome novyigod(GameState& s) {
 }
 
 void yearInterest(GameState& s) {
-  s.bank = clamp32(std::int64_t{s.bank} + s.procenti);
+  const std::int64_t bank = std::int64_t{s.bank} + s.procenti;
+  book(s, Account::vklad, s.procenti, clamp32(bank) - std::int64_t{s.bank});
+  s.bank = clamp32(bank);
   s.all = worthOf(s);
 }
 
@@ -55,12 +58,23 @@ void plusdohod(GameState& s) {
 
 void seasonMoney(GameState& s) {
   minusdohod(s);
-  s.nalichnie = clamp32(std::int64_t{s.nalichnie} + s.dohod - s.rashod + shareIncome(s));
+  const std::int64_t shares = shareIncome(s);
+  const std::int64_t cash = std::int64_t{s.nalichnie} + s.dohod - s.rashod + shares;
+  // The season's booking as the player reads it: what the businesses
+  // brought, what the shares paid, what everything owned cost.
+  book(s, Account::predpriatia, s.dohod);
+  book(s, Account::akcii, shares);
+  book(s, Account::rashod, -std::int64_t{s.rashod});
+  book(s, Account::okruglenie, clamp32(cash) - cash);
+  s.nalichnie = clamp32(cash);
 }
 
 void loanGrows(GameState& s) {
-  s.kredit = round32(static_cast<double>(std::int64_t{s.kredit} * 5) / 100.0 +
-                     static_cast<double>(s.kredit));
+  const std::int64_t grown = round(static_cast<double>(std::int64_t{s.kredit} * 5) / 100.0 +
+                                   static_cast<double>(s.kredit));
+  // The interest is added to the debt: money less by as much.
+  book(s, Account::kredit, std::int64_t{s.kredit} - grown, std::int64_t{s.kredit} - clamp32(grown));
+  s.kredit = clamp32(grown);
 }
 
 Outcome endgame(const GameState& s) {

@@ -31,7 +31,7 @@ SeasonRecord closedBefore(const GameState& s) {
   const bool newYear = s.sezon <= 1;
   const auto god = static_cast<std::int16_t>(newYear ? s.god - 1 : s.god);
   const auto sezon = static_cast<std::int16_t>(newYear ? 4 : s.sezon - 1);
-  return recordSeason(s, god, sezon, {});
+  return seasonFigures(s, god, sezon);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "season/history.h"
+#include "ui/finance_view.h"
 #include "ui/widget_factory.h"
 #include "windows/istoria.h"
 #include "windows/program.h"
@@ -182,6 +183,8 @@ IstoriaView::IstoriaView(istoria& window, QWidget* parent)
   auto* logColumn = new QVBoxLayout(log);
   logColumn->addWidget(&as<QListWidget>(window.lstzurnal));
   tabs_->addTab(log, QStringLiteral("Журнал"));
+  finance_ = new FinanceView(window.finansy);
+  tabs_->addTab(finance_, QStringLiteral("Финансы"));
   column->addWidget(tabs_, 1);
 
   auto* row = new QHBoxLayout;
@@ -198,6 +201,7 @@ IstoriaView::IstoriaView(istoria& window, QWidget* parent)
 
   // The log follows the history by its binder; the charts by this.
   window.onRefresh = [view = QPointer<IstoriaView>(this)] {
+    if (view) view->finance_->reload();
     if (view && view->isVisible()) view->follow();
   };
 }
@@ -209,6 +213,7 @@ QChart* IstoriaView::chart(Page page) const {
     case kExchange:
       return exchange_;
     case kLog:
+    case kFinance:
       break;
   }
   return nullptr;

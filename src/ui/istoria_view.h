@@ -26,6 +26,8 @@ class QXYSeries;
 
 namespace torgov::ui {
 
+class FinanceView;
+
 class IstoriaView : public WindowView {
   Q_OBJECT
 
@@ -35,7 +37,7 @@ class IstoriaView : public WindowView {
   QSize openingSize() const override { return {900, 600}; }
 
   // The pages in the order of their tabs.
-  enum Page { kWorth, kExchange, kLog };
+  enum Page { kWorth, kExchange, kLog, kFinance };
   QTabWidget& tabs() const { return *tabs_; }
   // Null until the window has been shown.
   QChart* chart(Page page) const;
@@ -79,6 +81,7 @@ class IstoriaView : public WindowView {
   QTabWidget* tabs_ = nullptr;
   // The charts' pages: the chart, or the sentence that there is none yet.
   std::array<QStackedWidget*, 2> pages_{};
+  FinanceView* finance_ = nullptr;
   QChart* worth_ = nullptr;
   QChart* exchange_ = nullptr;
   Axes worthAxes_;

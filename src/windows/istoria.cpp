@@ -47,6 +47,7 @@ void istoria::refresh() {
   for (auto season = history.rbegin(); season != history.rend(); ++season)
     for (std::string& item : logItems(*season)) items.push_back(std::move(item));
   lstzurnal.setItems(std::move(items));
+  finansy.rebuild(history);
   ++revision_;
   if (onRefresh) onRefresh();
 }

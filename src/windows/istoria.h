@@ -9,6 +9,7 @@
 
 #include "core/window.h"
 #include "season/history.h"
+#include "windows/finansy.h"
 
 namespace torgov {
 
@@ -40,6 +41,10 @@ class istoria : public Window {
   std::uint64_t revision() const { return revision_; }
   // Runs after every refresh, so figures on the screen follow the log.
   std::function<void()> onRefresh;
+
+  // The finance page: where the money went, year by year.
+  FinanceTable finansy;
+  std::optional<VarRef> variable(std::string_view name) override { return finansy.variable(name); }
 
   Control& lstzurnal = make("lstzurnal", ControlKind::ListBox);
   Control& cmdexit = make("cmdexit", ControlKind::CommandButton, "Закрыть");

@@ -85,7 +85,7 @@ void kazino::proverka() {
   // While the player is inside, the cash is the casino's: the main window's
   // cash box shows it.
   Program& p = program();
-  p.state().nalichnie = visit.nal;
+  casino::settle(p.state(), visit.nal);
   if (Torgov* main = p.torgov()) main->showCash();
   casino::countChips(visit);
   for (std::size_t i = 0; i < kLotCount; ++i) {
@@ -156,7 +156,7 @@ void kazino::cmdgoloh_Click() {
 
 void kazino::cmdexit_Click() {
   Program& p = program();
-  p.state().nalichnie = casino::cashOut(visit);
+  casino::settle(p.state(), casino::cashOutNominal(visit), casino::cashOut(visit));
   if (Torgov* main = p.torgov()) main->showCash();
   p.unload(*this);
 }

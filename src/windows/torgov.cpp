@@ -1,5 +1,6 @@
 #include "windows/torgov.h"
 
+#include "core/ledger.h"
 #include "core/prompts.h"
 #include "economy/property.h"
 #include "economy/worth.h"
@@ -177,6 +178,8 @@ void Torgov::Form_Load() {
   // later refresh puts four.
   txtvremia.setText(s.nazvaniesezona + " " + num(s.god));
   kodi(s);
+  // The game's money is counted from here.
+  openLedger(s);
   cennik();
   proverka();
   poroverkabirza();

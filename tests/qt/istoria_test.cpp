@@ -122,7 +122,7 @@ void IstoriaTest::pagesHoldTheRecordedSeasons() {
   QVERIFY(shown.exposed);
   IstoriaView& view = *shown.view;
   const History& history = shown.game.program.chronicle().history();
-  QCOMPARE(view.tabs().count(), 3);
+  QCOMPARE(view.tabs().count(), 4);
   QCOMPARE(view.tabs().tabText(IstoriaView::kWorth), QStringLiteral("Состояние"));
   QCOMPARE(view.tabs().tabText(IstoriaView::kExchange), QStringLiteral("Биржа"));
   QCOMPARE(view.tabs().tabText(IstoriaView::kLog), QStringLiteral("Журнал"));

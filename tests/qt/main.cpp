@@ -4,6 +4,7 @@
 
 #include "binder_test.h"
 #include "data_folder_test.h"
+#include "finance_test.h"
 #include "istoria_test.h"
 #include "keys_test.h"
 #include "layout_test.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
   {
     torgov::testing::DataFolderTest dataFolder;
     failed += QTest::qExec(&dataFolder, argc, argv);
+    torgov::testing::FinanceTest finance;
+    failed += QTest::qExec(&finance, argc, argv);
   }
   return failed == 0 ? 0 : 1;
 }

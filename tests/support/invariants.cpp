@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/ledger.h"
 #include "core/numbers.h"
 #include "core/prompts.h"
 #include "core/registry.h"
@@ -103,6 +104,18 @@ std::vector<Violation> checkBounds(GameState& s) {
   return out;
 }
 
+std::vector<Violation> checkLedger(const GameState& s) {
+  const std::int64_t booked = s.scet.opening + total(s.scet.season);
+  if (money(s) == booked) return {};
+  std::string amounts;
+  for (const AccountRow& row : kAccounts)
+    if (const std::int64_t v = s.scet.season[index(row.id)]; v != 0)
+      amounts += " " + std::string(row.stem) + " " + num(v);
+  return {{"the money is " + num(money(s)) + " (cash, deposit less loan), the books say " +
+               num(booked) + " (" + num(s.scet.opening) + " at the season's start;" + amounts + ")",
+           "# the money should change only by what is booked"}};
+}
+
 std::vector<Violation> checkWindow(Torgov& t, const GameState& s) {
   std::vector<Violation> out;
   const auto box = [&](const Control& c, int want) {
@@ -140,7 +153,7 @@ std::vector<Violation> checkInvariants(Program& program) {
   if (t == nullptr) return {};
   GameState& s = program.state();
   std::vector<Violation> out = checkTotals(s);
-  for (std::vector<Violation> more : {checkBounds(s), checkWindow(*t, s)})
+  for (std::vector<Violation> more : {checkBounds(s), checkLedger(s), checkWindow(*t, s)})
     out.insert(out.end(), more.begin(), more.end());
   return out;
 }

@@ -33,6 +33,10 @@ std::vector<Violation> checkTotals(const GameState& s);
 // Every registry variable within its bounds (the values a saved game may
 // hold, which play never leaves), the player's name one that can be saved.
 std::vector<Violation> checkBounds(GameState& s);
+// The books agree with the money: what the count began with, plus every
+// amount booked since, is the money (cash and deposit less the loan) as it
+// stands. Holds after every action and every season, fresh starts aside.
+std::vector<Violation> checkLedger(const GameState& s);
 // The main window shows the state: the owned boxes, the staff's buttons and
 // the status panel as the last refresh wrote it.
 std::vector<Violation> checkWindow(Torgov& t, const GameState& s);

@@ -46,6 +46,8 @@ TEST(Invariants, HoldThroughAPlayedGame) {
       << describe(support::checkInvariants(u.program));
   GameState& s = u.program.state();
   s.nalichnie = 5000000;
+  // A rich start: the books count from here.
+  openLedger(s);
   // The buttons a player would press, then seasons, the rules checked after each.
   const std::vector<std::string> clicks{
       "cmdraboci",  "cmdraboci",  "cmdraboci",     "cmdbar",     "cmdzabegalovka", "cmdvrach",
@@ -105,6 +107,8 @@ TEST(Invariants, EachBrokenRuleIsToldWithItsCheck) {
        "# imia should be a name a saved game can carry"},
       {"a stale status box", [](GameState& s, Torgov&) { s.bank = 1234; },
        "expect Torgov.txtbank \"1234\""},
+      {"money that moved unbooked", [](GameState& s, Torgov&) { s.kredit += 250; },
+       "# the money should change only by what is booked"},
       {"the difficulty box", [](GameState& s, Torgov&) { s.sloznost = 3; },
        "expect Torgov.txtsloznost \"Трудно\""},
       {"the doctor's buttons without a doctor",

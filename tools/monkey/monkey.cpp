@@ -455,6 +455,8 @@ bool Monkey::atRest() const {
 
 void Monkey::after() {
   if (!atRest()) return;
+  // The standing rules, the money against its books among them.
+  ++reached_["checked"];
   std::vector<Violation> found = support::checkInvariants(*program_);
   if (!found.empty()) throw Finding(std::move(found));
   if (options_.witness >= 0 && actions_ >= options_.witness)
