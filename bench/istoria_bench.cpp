@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window opened on a long game: 107 years of seasons, each with
 // the figures a rich player's game leaves and a few summary lines, drawn
 // on the screen until the first picture is painted.

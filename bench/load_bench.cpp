@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a game in the middle of play: the load reads the file
 // from memory, checks it whole and applies it onto the running main window;
 // the save writes the text and its code page, the file write left out.

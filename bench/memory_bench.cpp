@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's memory costs a season: the rich game's season played with
 // no data folder, and with one (the season's rows in the database and the
 // autosave written after it).

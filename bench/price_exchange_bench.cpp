@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures drawn and recomputed every season: the price list, the
 // exchange's movement and the share prices with all their boxes.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From "Выход из игры" to the process gone. A child process plays a season
 // in a data folder of its own (so the settings, the history and the autosave
 // are there, as a player's run leaves them), opens the game-over window and

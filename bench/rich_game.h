@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game the benchmarks play: a player who owns a mix of businesses,
 // items, staff and shares.
 #pragma once

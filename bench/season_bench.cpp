@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole season turn of a game that owns a mix of businesses, items, staff
 // and shares, with the season summary closed at once.
 #include <benchmark/benchmark.h>

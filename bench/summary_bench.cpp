@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "OK" on the season's summary until the main window has been repainted,
 // on the real widgets without a screen: with no data folder and with one
 // (the database and the autosave). Whatever the game still writes after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the saved-game reader: whatever a file holds,
 // decoding and checking it must neither crash, hang nor read out of bounds,
 // and a file they accept must save to a text that is accepted again, holds

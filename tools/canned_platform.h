@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform that plays a new game by itself, for drawing the real windows
 // without a player. The answers come from the shared test playbook: fixed
 // answers to input boxes, yes to every yes/no question, no to saving a game

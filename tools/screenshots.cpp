@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torgov-screenshots DIR [WIDTHxHEIGHT]: draws every window of the game in a
 // typical state into DIR/<window>.png, and every picture into
 // DIR/pictures.png, without a screen and without a player. Given a size, the

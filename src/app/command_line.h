@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player asked for on the command line: a saved game to start with,
 // the autosave to go on with, or only the help or the version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the command line is read first (help and version end it at
 // once); then the first main window asks its questions, or shows the saved
 // game named on the command line, and the player plays until the game ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A visit to the casino as plain data, and the rules of its tables: lots of
 // chips bought with cash, lots broken for the wheel and the bandit, the
 // wheel's marks and spin, the bandit's pull, and the cashier at the way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino's chip lots and the wheel's payouts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casino/door.h"
 
 #include "core/ledger.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino's door: a fee of 500 out of the cash, or the guard set on the
 // doorman.
 #pragma once

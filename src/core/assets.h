@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen things a player can own: nine businesses, then six personal
 // items, always in this order.
 #pragma once

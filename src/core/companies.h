@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten listed companies, in the order used everywhere.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control of a game window as a plain value: what the toolkit would show,
 // plus the handlers the window binds to it. The toolkit side mirrors it.
 #pragma once

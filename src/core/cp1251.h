@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251, the code page of saved games: the Cyrillic letters of the
 // game's texts in one byte each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's dice: draw(K) = round(r * K) for the next uniform r in [0, 1),
 // a whole number 0..K with both ends half as likely as the values between.
 #pragma once

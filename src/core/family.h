@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every family of the game (assets, staff, companies, chip lots) shares:
 // an enum of its members ending in kCount, and a constant table with one row
 // per member, in enum order, each row naming its member in `id`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole state of a running game, as plain data: no control, no window.
 // The rules read and change it; the windows show it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's money went: every change of the money (cash and
 // deposit less the loan) booked by what caused it. Money moved between the
 // cash, the deposit and the loan is no change and is never booked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money and count arithmetic of the game: every figure is formed wide and
 // brought back into its variable's width on purpose, never by overflow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a rule tells its window: the message boxes to show, in order, whether
 // a player's action happened, and whether the game ended with them. Rules
 // never show anything themselves; the window shows the messages (with

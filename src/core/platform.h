@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game needs from its toolkit, and nothing more. One implementation
 // drives real Qt windows, another plays scenario scripts.
 #pragma once

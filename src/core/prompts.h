@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two questions of the first start, with the checks that keep a typed
 // name and age within what the game can carry and save.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game variable by its own name, with its type, where it lives in the
 // game state and the bounds a loaded value must keep. The saved-game format,
 // the loader's checks, the scenario runner and the invariant checks all

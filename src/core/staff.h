@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three people a player can employ, in this order, and the worker.
 #pragma once
 

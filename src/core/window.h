@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game window: a caption, its controls in creation order and its handlers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's fixed amounts. Each amount has up to four buttons: deposit
 // (cmd<N>vp), withdraw (cmd<N>vm), borrow (cmd<N>p) and repay (cmd<N>m).
 #pragma once

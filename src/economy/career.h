@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The social ladder (polozenie 0..5): a step up at an election every four
 // years, with the personal property each rank demands, and the season's
 // re-check that takes ranks away when that property is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season's price list (cennik): nineteen prices drawn together.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buying and selling the fifteen assets; the differences between them live
 // in the asset table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hiring and dismissing: the workers as a stack of wages, the last hired on
 // top, and the three staff members.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's worth: what the status panel sums up after every move, and
 // its history, one entry per year end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange's season: company values move (cennikbirza), and the share
 // prices and incomes follow from the values (poroverkabirza).
 #pragma once

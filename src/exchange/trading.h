@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trading one-percent stakes in the ten companies.
 #pragma once
 

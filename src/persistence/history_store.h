@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database of the game's memory, torgov.sqlite in the player's data
 // folder: the games (each with its identity and, once it ended, its row in
 // the hall of fame), the seasons played, the saved files they belong to, and

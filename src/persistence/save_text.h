@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a saved game: 166 lines, one value each, in a fixed order of
 // the game's variable names, with CR LF line ends. The file holds it in
 // Windows-1251; the text here is the game's own (UTF-8), the code page is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 of a saved game's bytes: the name under which the history of that
 // file is kept, so the same file brings back the same seasons wherever it
 // was moved or copied.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin hold on an SQLite database: the connection, its prepared
 // statements and its transactions each close themselves when they go out of
 // scope, and every failure is an `sql::Error` with SQLite's own message.

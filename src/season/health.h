@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Health: the season's drift, the longevity roll, the deaths that end a life,
 // and the emergency hospital.
 #pragma once

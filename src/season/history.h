@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's history: one row for every season played to its end, and the
 // row a finished game leaves in the hall of fame. Plain data, kept beside the
 // game and never in its saved file.

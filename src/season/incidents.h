@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Misfortunes of a season: quiet losses reported in the summary (sluchai),
 // and the street's fights and thefts for a player without a guard (pizdelka).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a game begins once the player has given a name, an age and a
 // difficulty: the figures of the first season, and the two secret names.
 #pragma once

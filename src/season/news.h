@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifty items of bad company news, five per company, one per grade from
 // 5 down to 1, in the order a season's draw is scanned.
 #pragma once

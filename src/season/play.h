@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole season turn as the rules play it, with no window: what the player
 // meets, in the order they meet it, comes back as a report the main window
 // plays back. The turn has two halves: everything up to the season summary,

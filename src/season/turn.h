@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season turn's own rules: the calendar, the year's end, the season's
 // money, the loan's growth and the winning worth.
 #pragma once

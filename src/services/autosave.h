@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave: after every season the game is written, as a normal saved
 // game, to autosave.trg in the player's data folder, so a crash or a power
 // cut loses at most the season being played. A game that the rules ended

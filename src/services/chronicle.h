@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's memory beyond its saved files: the seasons played (for the
 // history window) and the finished games (for the hall of fame), one row per
 // game holding its best result. It lives in memory and, when the player's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the widgets of one view in step with the controls of one game window,
 // both ways: every change of a control shows at once, and the player's clicks,
 // typing and mouse moves reach the control's handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at the edges of a game: the game-over window, the about window
 // and the rules.
 #pragma once

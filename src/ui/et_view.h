@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season summary: the season's lines one under another, wide enough for
 // the longest news, and the button that goes on with the season.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's finance page on the screen: Qt's table view over a model of
 // the finance table, one row per account and a total, one column per year.
 #pragma once

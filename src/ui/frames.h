@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames a platform shows its windows in: per logic window its view and
 // the top-level widget around it (a dialog while modal, a plain window
 // otherwise). The real platform and the scenario runner's widget mode share

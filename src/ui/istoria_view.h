@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window: the player's fortune and the exchange over the
 // seasons as charts, and the log of every season's summary. The charts are
 // drawn when the window first shows and follow the history while it is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino: the cash at the top; the chip counter beside the wheel and
 // the one-armed bandit; the way out at the bottom. The wheel's fields carry
 // their numbers, a marked field shows a chip, and the number the wheel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's look: one readable font with Cyrillic for captions and one digit
 // font of fixed width, so columns of money line up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino door: what the doorman asks, the door, and the three ways on.
 #pragma once
 

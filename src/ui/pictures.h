@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, drawn rather than loaded: the bandit's faces, the
 // casino door, the doctor's sign and the chip on a marked field. An Image control names its picture
 // by its text; an empty text shows none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window opens: over the main window, on the main window's screen,
 // and never partly off it; a place the player left a window in is kept only
 // while it lies on a screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's port to Qt: message, question and input boxes, the windows on
 // the screen, the random generator, whole-file reads and writes, the end.
 #pragma once

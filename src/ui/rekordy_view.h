@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame: the difficulty filter above, the games in a table with
 // a header per column (a click on it orders the table), what the mark of the
 // game just ended means, the chosen game's full description, and Закрыть.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and load dialog: the drive on top, the folders and the saved games
 // side by side, the name and the buttons below.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the desktop draws around a view: a dialog for a modal window, a
 // plain top-level widget otherwise. Its close control (the title bar's X,
 // Escape) never closes it: it asks the game, which decides.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulty window: the three choices above the button that starts play.
 #pragma once
 

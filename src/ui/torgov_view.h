@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the status frame on the left, the exchange above the
 // trading and bank frames on the right, the game's buttons and the hint line
 // below, so the whole state of a game reads at a glance. It fits a 1024x768

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which view shows which game window. A window without a view of its own is
 // shown by the plain grid view, so every window can be played.
 #pragma once

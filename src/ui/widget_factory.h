@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One widget per control of a game window, chosen by the control's kind and
 // named after it; the texts always come from the control itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every view: a widget that holds the widgets of one game window
 // (made and bound by its Binder) and arranges them. A view class only
 // arranges; it never holds a text or a rule of the game.

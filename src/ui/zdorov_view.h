@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doctor's prognosis: the doctor's picture on the left, the two lines of
 // what the doctor says on the right, OK below them.
 #pragma once

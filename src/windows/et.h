@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season summary: the season's incident lines first, then its news.
 #pragma once
 

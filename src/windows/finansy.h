@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's finance page: where the money went, one row per account and
 // one column per year, the newest year first. A year still running counts
 // the seasons played so far. The table holds the amounts; the screen groups

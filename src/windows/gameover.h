@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game, whatever ended it: start again or leave the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the hint line says for each control the mouse moves over.
 #pragma once
 

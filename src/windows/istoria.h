@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's history: its figures over the seasons and the log of every
 // season's summary, newest season first. Opened beside the main window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino: chips bought in lots, the wheel of twelve fields and the
 // one-armed bandit. Nothing of a visit survives it but the cash.
 #pragma once

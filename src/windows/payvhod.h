@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino's door: pay 500, or set the guard on the doorman.
 #pragma once
 

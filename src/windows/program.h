@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running program: the variables that outlive one main window, the
 // windows that are alive, and the platform they all reach the toolkit by.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame: the best finished games by final worth, of every
 // difficulty or of one, the game just ended marked, and the chosen game
 // described in full below the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that picks where a game is saved or which game is loaded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulty window, asked once at the first start of the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel of the main window, line by line: each line is a label
 // and a read-only box, and the box shows one figure of the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it shows one game. The game itself is the program's
 // GameState; the window's controls show it, and its handlers call the rules
 // of the subsystems (economy, exchange, season, casino, persistence) and show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the main window's game, and applying a loaded game onto it.
 #include <filesystem>
 #include <variant>

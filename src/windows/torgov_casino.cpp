@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's way to the casino: the door, then the tables.
 #include "core/numbers.h"
 #include "windows/kazino.h"

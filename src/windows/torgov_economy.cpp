@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's economy: the price list, buying and selling the fifteen
 // assets, hiring and dismissing, the bank and the career ladder. The rules
 // live in src/economy; the handlers show what a rule says, bring the check

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's exchange: the season's movement of the company values,
 // the exchange boxes, and trading one-percent stakes. The rules live in
 // src/exchange.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doctor's two buttons.
 #include "season/health.h"
 #include "windows/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One season: the rules play it (src/season/play.h) and the main window plays
 // their report back: the messages and the status panel's moments, then the
 // summary, then the boxes of the new season. The first ending stops the turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doctor's prognosis: the health level in words and the age the player
 // will not live beyond.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game as from a terminal and holds its exit status and output to
 # what is expected.
 #   PROGRAM  the game's executable

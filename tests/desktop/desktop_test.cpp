@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's icon as the windows get it, and its saved games as a desktop
 // tells them: by the .trg name, and by the first bytes of what the game
 // writes, through a file-type database built from the game's own type file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binder and the views: every control of every window has its widget and
 // back, the player's actions reach the game, the game's changes show.
 #include "binder_test.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Russian, the game played from the keyboard, and the
 // figures of the read-only boxes grouped on the screen.
 #include "keys_test.h"

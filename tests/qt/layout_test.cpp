@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts: the main window and the casino fit a 1024x768 screen, a
 // message box is as wide as its title, a button that comes and goes leaves
 // the others where they are, and the wheel shows what the player needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform's own services: random draws, whole-file writes, and the
 // settings kept in the data folder with the windows' places among them.
 #include <QDir>

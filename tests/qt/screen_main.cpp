@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on one screen; run once per screen size, the screen given by
 // the offscreen platform's configuration.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window on a screen of the size the test runs with (one run per
 // screen size): where it opens, what it says to a screen reader, and that
 // the game-over window keeps its texts whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt tests share: a platform with answers for the start-up
 // questions, a started game, a window holding one control of every kind, and
 // a way to act inside a modal window's own event loop.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the scenario runner on selftest/ and checks that it reports every
 # scenario there as expected.txt says: the failures at their lines with their
 # reasons, the passes, the totals, and a failing exit status.

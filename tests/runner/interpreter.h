@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one scenario against a fresh program on a stage (the scripted
 // platform, straight at the controls unless told otherwise). The
 // interpreter is re-entrant: a command that opens a modal window returns only

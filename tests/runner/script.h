@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario files as the runner reads them: lines lexed into commands, includes
 // expanded in place, every command checked for its arguments before anything
 // runs, so a typing error in a script is reported at its line.

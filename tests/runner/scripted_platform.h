@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform a scenario plays on: the shared test platform with every
 // random number, typed answer and question's answer from the script, every
 // message box recorded and closed at once, files on the machine's own disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a scenario plays and how the player's hands reach the game: straight
 // at the controls of the game's windows, or through the widgets a player sees
 // (tests/runner/widget_stage.h). The interpreter reads and checks the script

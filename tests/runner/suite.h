@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs scenario files: each scenario in a process of its own, with a time
 // limit, in a fresh empty working directory, so that a crash or a hang fails
 // that scenario only and no scenario sees what another left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenarios played through the game's real Qt widgets, offscreen: every
 // window the program shows gets the view the game gives it, inside the same
 // frame; the player's clicks, typing, choices and mouse moves go to the

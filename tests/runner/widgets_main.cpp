@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torgov-scenarios-widgets: plays the same scenario files through the game's
 // real Qt widgets, offscreen, and reports as torgov-scenarios does.
 #include <cstdlib>

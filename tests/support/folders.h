@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small made-up file system for the save dialog to browse, the same on every
 // machine: folders by their full path, each with its entries.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's standing rules, as they must hold whenever the player may act
 // on the main window: what is owned agrees with its ticks and its running
 // totals, every variable stays within the values play can reach, and the

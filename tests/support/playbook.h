@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of every test platform that needs no windows: what a test has
 // prepared for the program to be told (draws, typed answers, yes/no answers,
 // files, folders) and what the program showed (message boxes, the procedures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one platform the tests play on: no real windows, everything the program
 // asks for from the playbook, every shown window kept in order of opening.
 // A modal window blocks as on the toolkit: showModal hands control to a

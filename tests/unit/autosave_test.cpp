@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave: after every season the game goes to autosave.trg in the
 // player's data folder, byte for byte as a save from the dialog writes it;
 // when it cannot be written the player is told once a game and plays on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The casino's tables and its breaking of lots: the legends say what the
 // machines pay, the bandit gives back its stake on average, breaking lots
 // never makes or loses a chip, and a visit reseeds the dice without drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each invocation asks for, and a start with a saved
 // game or the autosave, which must leave the player exactly where a load from
 // the save dialog would, or, when the file will not do, say why once and

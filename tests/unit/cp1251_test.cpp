@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page of saved games: every Russian letter and every text the main
 // window shows must survive the trip to Windows-1251 and back.
 #include "core/cp1251.h"

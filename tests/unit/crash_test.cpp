@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's memory under a kill and under failing writes, at every write
 // call of a season: the calls that change files (write, pwrite, fsync,
 // fdatasync, ftruncate, rename, unlink) are counted by this program's own

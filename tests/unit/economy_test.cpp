@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's economy as a whole: after any run of purchases, sales, hires,
 // dismissals and trades the running totals, the ticks and the buttons agree
 // with what is owned; the ladder's elections and the season's rank re-check.

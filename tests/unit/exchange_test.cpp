@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange's season: values move by rise, difficulty, news and the one
 // jump; prices and incomes follow from the values.
 #include <gtest/gtest.h>

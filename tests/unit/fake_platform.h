@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform for unit tests: the shared test platform with random values
 // and typed answers from queues the test fills, files in memory, message
 // boxes recorded, and the difficulty window answered by clicking its option

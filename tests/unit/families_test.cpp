@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as described, walked table by table: every family row has
 // its controls with the right names, kinds and captions, and every hint
 // reaches a control that shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's memory on disk: SHA-256 against its published vectors, the
 // database's round trips and branches, the hall of fame's order, and the
 // Chronicle going on in memory whenever the database cannot be had. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's standing rules as the monkey checks them: they hold in a game
 // played by its windows, and each one that is broken is told with a check a
 // replay can run. And a long session's memory: a thousand new games and a

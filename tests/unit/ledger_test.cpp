@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The books of the money: every change of cash, deposit and loan is booked,
 // in its account, so that each season's books sum to the season's change of
 // money and every action's to the action's; a figure pinned at the end of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number helpers every money figure goes through.
 #include "core/numbers.h"
 

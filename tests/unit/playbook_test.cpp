@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared test platform's playbook: which prepared value a draw takes,
 // what happens when nothing was prepared, and the made-up folders.
 #include "support/playbook.h"

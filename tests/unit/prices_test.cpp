@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season's price list: nineteen draws in a fixed order, r * A + B + T.
 #include "economy/prices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How games end and what the hall of fame keeps of them: the ending each
 // rule names, the moves of the main window that leave a row and those that
 // do not, and the table's lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog: the line under the file list, what the game picked to load
 // is, read from the file itself, or why it cannot be told; and the folder it
 // opens in.

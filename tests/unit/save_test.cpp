@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the damaged files the loader refuses (leaving the game as it
 // was), the reading rules it accepts, the wages it shares out, the path the
 // dialog builds, the write that never half-replaces a file, and the code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season's tables as the player meets them: every news draw 0..150 with
 // the lines and grades it brings, the longevity roll at every health level,
 // the order of a season's draws, and how the information windows are shown.

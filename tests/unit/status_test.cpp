@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel's refresh and the yearly worth history.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torgov-monkey [--seed S] [--actions N] [--games G] [--out DIR] [--witness N]
 //
 // Plays random games through the windows, as a careless player would: every
