@@ -89,7 +89,9 @@ void bookSale(GameState& s, Asset a, const Sale& sale, Account proceeds) {
 
 }  // namespace
 
-std::int64_t saleProceeds(const GameState& s, Asset a) { return saleOf(s, a).cash - s.nalichnie; }
+std::int64_t saleProceeds(const GameState& s, Asset a) {
+  return saleOf(s, a).cash - s.nalichnie;
+}
 
 Outcome sellAsset(GameState& s, Asset a, Account proceeds) {
   if (s.asset(a).est != kTrue) return Outcome::silent();

@@ -130,7 +130,7 @@ void FinanceTest::everyYearAddsUpToItsChangeOfMoney() {
       sum += amount;
       // Grouped digits on the screen, negatives in red.
       const QString shown = model.data(cell, Qt::DisplayRole).toString();
-      QCOMPARE(QString(shown).remove(QChar(0x2009)), QString::number(amount));
+      QCOMPARE(QString(shown).remove(QChar(0x00A0)), QString::number(amount));
       const QVariant colour = model.data(cell, Qt::ForegroundRole);
       QCOMPARE(colour.isValid(), amount < 0);
       if (amount < 0) {
