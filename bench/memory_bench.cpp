@@ -3,10 +3,7 @@
 // no data folder, and with one (the season's rows in the database and the
 // autosave written after it).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
 
 #include "rich_game.h"
 #include "support/test_platform.h"
@@ -16,18 +13,12 @@
 namespace torgov::bench {
 namespace {
 
-namespace fs = std::filesystem;
-
 void playSeasons(benchmark::State& state, bool keep) {
-  std::string folder = (fs::temp_directory_path() / "torgov-bench-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
+  const ScratchDataFolder data(keep);
+  if (!data.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  if (keep)
-    ::setenv("TORGOV_DATA_DIR", (fs::path(folder) / "data").c_str(), 1);
-  else
-    ::unsetenv("TORGOV_DATA_DIR");
   {
     support::TestPlatform platform;
     support::playUnattended(platform);
@@ -43,8 +34,6 @@ void playSeasons(benchmark::State& state, bool keep) {
       benchmark::DoNotOptimize(game.s.nalichnie);
     }
   }
-  ::unsetenv("TORGOV_DATA_DIR");
-  fs::remove_all(folder);
 }
 
 void BM_SeasonNoDataFolder(benchmark::State& state) {

@@ -3,9 +3,39 @@
 // items, staff and shares.
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
 #include "windows/torgov.h"
 
 namespace torgov::bench {
+
+// The player's data folder for one benchmark: a scratch folder the game
+// keeps its memory in, or none at all; gone again afterwards.
+class ScratchDataFolder {
+ public:
+  explicit ScratchDataFolder(bool keep)
+      : folder_((std::filesystem::temp_directory_path() / "torgov-bench-XXXXXX").string()) {
+    made_ = ::mkdtemp(folder_.data()) != nullptr;
+    if (made_ && keep)
+      ::setenv("TORGOV_DATA_DIR", (std::filesystem::path(folder_) / "data").c_str(), 1);
+    else
+      ::unsetenv("TORGOV_DATA_DIR");
+  }
+  ~ScratchDataFolder() {
+    ::unsetenv("TORGOV_DATA_DIR");
+    if (made_) std::filesystem::remove_all(folder_);
+  }
+  ScratchDataFolder(const ScratchDataFolder&) = delete;
+  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+  bool made() const { return made_; }
+
+ private:
+  std::string folder_;
+  bool made_ = false;
+};
 
 inline void setUpRichGame(Torgov& game) {
   game.s.nalichnie = 50000000;

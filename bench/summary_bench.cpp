@@ -4,7 +4,6 @@
 // (the database and the autosave). Whatever the game still writes after
 // the picture is done is left outside the timing.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "core/control.h"
@@ -23,8 +21,6 @@
 
 namespace torgov::bench {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A player who answers nothing: quiet seasons, every box closed at once,
 // every modal window left by its own button.
@@ -74,15 +70,11 @@ class PaintWatch : public QObject {
 };
 
 void summaryOk(benchmark::State& state, bool keep) {
-  std::string folder = (fs::temp_directory_path() / "torgov-bench-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
+  const ScratchDataFolder data(keep);
+  if (!data.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  if (keep)
-    ::setenv("TORGOV_DATA_DIR", (fs::path(folder) / "data").c_str(), 1);
-  else
-    ::unsetenv("TORGOV_DATA_DIR");
   {
     QuietPlatform platform;
     Program program(platform);
@@ -106,8 +98,6 @@ void summaryOk(benchmark::State& state, bool keep) {
     }
     qApp->removeEventFilter(&watch);
   }
-  ::unsetenv("TORGOV_DATA_DIR");
-  fs::remove_all(folder);
 }
 
 void BM_SummaryOkNoDataFolder(benchmark::State& state) {

@@ -193,6 +193,13 @@ IstoriaView::IstoriaView(istoria& window, QWidget* parent)
   reset->setToolTip(
       QStringLiteral("Увеличить: рамка левой кнопкой мыши или колесо; весь график: правая кнопка"));
   connect(reset, &QPushButton::clicked, this, &IstoriaView::resetZoom);
+  // Only the charts zoom; on the journal and the finance table the button
+  // is gone, its place kept so "Закрыть" does not move.
+  QSizePolicy keepPlace = reset->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  reset->setSizePolicy(keepPlace);
+  connect(tabs_, &QTabWidget::currentChanged, reset,
+          [reset](int page) { reset->setVisible(page == kWorth || page == kExchange); });
   row->addWidget(reset);
   row->addStretch(1);
   auto& close = as<QPushButton>(window.cmdexit);
