@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/test_platform.h"
+#include "support/unattended.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
 
@@ -28,17 +29,7 @@ std::string describe(const std::vector<Violation>& found) {
   return out;
 }
 
-// A program played with no one at it: default answers, modal windows closed.
-struct Unattended {
-  support::TestPlatform platform;
-  Program program{platform};
-  Unattended() {
-    support::playUnattended(platform);
-    platform.attach(program);
-    program.start();
-  }
-  Torgov& game() { return *program.torgov(); }
-};
+using support::Unattended;
 
 TEST(Invariants, HoldThroughAPlayedGame) {
   Unattended u;

@@ -26,6 +26,7 @@
 #include "season/turn.h"
 #include "support/invariants.h"
 #include "support/test_platform.h"
+#include "support/unattended.h"
 #include "windows/finansy.h"
 #include "windows/program.h"
 #include "windows/torgov.h"
@@ -39,15 +40,7 @@ std::int64_t booked(const GameState& s, Account a) {
 
 // ---- a played game: every season's books are its change of money --------
 
-struct Unattended {
-  support::TestPlatform platform;
-  Program program{platform};
-  Unattended() {
-    support::playUnattended(platform);
-    platform.attach(program);
-    program.start();
-  }
-};
+using support::Unattended;
 
 TEST(Ledger, EverySeasonAndEveryActionBooksItsChangeOfMoney) {
   Unattended u;
