@@ -132,7 +132,7 @@ std::string recordDescription(const GameRecord& row) {
   if (!difficulty.empty()) out += ", " + std::string(difficulty);
   out += ", " + std::string(endingName(row.ending));
   out += ", " + counted(row.seasons, "сезон", "сезона", "сезонов");
-  out += ", итог " + num(row.all) + ", наибольшая стоимость " + num(row.maxAll);
+  out += ", итог " + grouped(row.all) + ", наибольшая стоимость " + grouped(row.maxAll);
   if (!row.date.empty()) out += ", " + row.date;
   return out;
 }
