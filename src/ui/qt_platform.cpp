@@ -254,12 +254,15 @@ void QtPlatform::setSetting(std::string_view key, std::string_view value) {
   // outlives.
   settings->sync();
   if (settings->status() == QSettings::NoError || storeFailureTold_ || ending_) return;
-  // The game goes on with what it remembers for this run; said once.
+  tellSettings("Не удалось записать настройки в " + settings->fileName().toStdString() +
+               ". Игра продолжается, но размеры и места окон не запомнятся.");
+}
+
+void QtPlatform::tellSettings(const std::string& text) {
+  // One word about the settings a run: the game goes on with what it
+  // remembers for this run.
   storeFailureTold_ = true;
-  messageBox("Настройки",
-             "Не удалось записать настройки в " + settings->fileName().toStdString() +
-                 ". Игра продолжается, но размеры и места окон не запомнятся.",
-             Icon::Information);
+  messageBox("Настройки", text, Icon::Information);
 }
 
 bool QtPlatform::settingsUsable(const QString& path) {
@@ -272,29 +275,20 @@ bool QtPlatform::settingsUsable(const QString& path) {
     const QString aside = path + QStringLiteral(".bad");
     QFile::remove(aside);
     if (!QFile::rename(path, aside)) {
-      storeFailureTold_ = true;
-      messageBox("Настройки",
-                 "Файл настроек " + path.toStdString() +
-                     " слишком велик и не убирается в сторону. Игра продолжается с настройками "
-                     "по умолчанию.",
-                 Icon::Information);
+      tellSettings("Файл настроек " + path.toStdString() +
+                   " слишком велик и не убирается в сторону. Игра продолжается с настройками "
+                   "по умолчанию.");
       return false;
     }
-    storeFailureTold_ = true;
-    messageBox("Настройки",
-               "Файл настроек " + path.toStdString() + " слишком велик; он отложен как " +
-                   aside.toStdString() + ", игра продолжается с настройками по умолчанию.",
-               Icon::Information);
+    tellSettings("Файл настроек " + path.toStdString() + " слишком велик; он отложен как " +
+                 aside.toStdString() + ", игра продолжается с настройками по умолчанию.");
     return true;
   }
   QFile file(path);
   if (info.isFile() && file.open(QIODevice::ReadOnly)) return true;
   // Kept for this run only; the file itself is left as it is.
-  storeFailureTold_ = true;
-  messageBox("Настройки",
-             "Не удалось прочитать настройки из " + path.toStdString() +
-                 ". Игра продолжается, но размеры и места окон не запомнятся.",
-             Icon::Information);
+  tellSettings("Не удалось прочитать настройки из " + path.toStdString() +
+               ". Игра продолжается, но размеры и места окон не запомнятся.");
   return false;
 }
 

@@ -116,6 +116,7 @@ class QtPlatform : public QObject, public Platform {
   // Whether the settings file at `path` may be read: one too large to be
   // the game's is set aside, an unreadable one is said once.
   bool settingsUsable(const QString& path);
+  void tellSettings(const std::string& text);
 
   Frames frames_{[this](WindowView& view) { closeRequested(view); }};
   std::mt19937 engine_;
